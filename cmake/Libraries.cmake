@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(meshoptimizer REQUIRED)
+
+foreach(module sdl2 SDL2_image glesv2 bullet openal sndfile freetype2 sqlite3 libcurl)
+    pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
+endforeach()
+
+# Debian's Recast and Detour come with neither a CMake package nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(recastnavigation INTERFACE IMPORTED)
+target_include_directories(recastnavigation INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(library Recast Detour DetourCrowd)
+    find_library(${library}_LIBRARY ${library} REQUIRED)
+    target_link_libraries(recastnavigation INTERFACE ${${library}_LIBRARY})
+endforeach()
