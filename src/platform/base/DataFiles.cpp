@@ -7,7 +7,8 @@
 namespace Platform::DataFiles {
 
 std::filesystem::path Find(std::string_view relativePath) {
-    static const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/corvid";
+    static const auto folder =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/corvid";
     auto path = folder / relativePath;
     if (!std::filesystem::exists(path)) throw Fatal("A data file is missing: " + path.string());
     return path;

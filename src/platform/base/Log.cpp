@@ -40,7 +40,9 @@ void Write(Level level, std::string_view text) {
     if (errors.size() < kMostKeptErrors) errors.emplace_back(text);
 }
 
-void SetLevel(Level level) { Logger().set_level(ToSpdlog(level)); }
+void SetLevel(Level level) {
+    Logger().set_level(ToSpdlog(level));
+}
 
 std::vector<std::string> TakeErrors() {
     const std::scoped_lock lock(errorsMutex);

@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-/// A value over time, given by keys in rising order of time. It holds its end values outside them, and is 0 without any.
+/// A value over time, given by keys in rising order of time. It holds its end values outside them, and is 0 without
+/// any.
 class Curve {
 public:
     struct Key {

@@ -36,6 +36,8 @@ struct Pose {
 };
 
 /// A level pose that faces `yaw` degrees.
-inline Pose At(Vec3 position, float yaw = 0.0f) { return {position, Quat::Yaw(yaw)}; }
+inline Pose At(Vec3 position, float yaw = 0.0f) {
+    return {position, Quat::Yaw(yaw)};
+}
 
 }  // namespace Platform

@@ -5,9 +5,15 @@
 namespace Platform {
 namespace {
 
-glm::vec3 ToGlm(Vec3 v) { return {v.x, v.y, v.z}; }
-glm::quat ToGlm(Quat q) { return {q.w, q.x, q.y, q.z}; }
-Quat FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::vec3 ToGlm(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+glm::quat ToGlm(Quat q) {
+    return {q.w, q.x, q.y, q.z};
+}
+Quat FromGlm(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 /// Rounding noise just below zero must read as 0, not as 359.99999.
 float ReadBack(float radians) {
@@ -63,7 +69,9 @@ float Angle(Quat a, Quat b) {
     return a == b ? 0.0f : 2.0f * std::acos(std::min(std::abs(Dot(a, b)), 1.0f)) * kRadToDeg;
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))).Normalized(); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))).Normalized();
+}
 
 Quat Lerp(Quat from, Quat to, float t) {
     const float keep = 1.0f - Clamp01(t);

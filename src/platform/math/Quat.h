@@ -49,7 +49,9 @@ struct Quat {
     bool operator==(Quat o) const { return std::abs(x * o.x + y * o.y + z * o.z + w * o.w) > 1.0f - 1e-6f; }
 };
 
-constexpr float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+constexpr float Dot(Quat a, Quat b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 /// Degrees between two rotations.
 float Angle(Quat a, Quat b);

@@ -11,15 +11,25 @@ inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-constexpr float Square(float value) { return value * value; }
-constexpr float Clamp(float value, float low, float high) { return value < low ? low : (value > high ? high : value); }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Square(float value) {
+    return value * value;
+}
+constexpr float Clamp(float value, float low, float high) {
+    return value < low ? low : (value > high ? high : value);
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 /// 1 for zero and above, -1 below.
-constexpr float Sign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
+constexpr float Sign(float value) {
+    return value < 0.0f ? -1.0f : 1.0f;
+}
 
 /// Like every interpolation here, clamps its factor to [0, 1].
-constexpr float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
+constexpr float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 
 /// Where `value` lies between `from` (0) and `to` (1), clamped.
 constexpr float InverseLerp(float from, float to, float value) {
@@ -49,7 +59,9 @@ inline float DeltaAngle(float from, float to) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+inline float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 inline float MoveTowardsAngle(float from, float goal, float maxStep) {
     const float delta = DeltaAngle(from, goal);
@@ -64,9 +76,15 @@ inline bool Approximately(float a, float b) {
 int TruncateToInt(float value);
 
 /// Sends halves to even.
-inline int RoundToInt(float value) { return TruncateToInt(std::nearbyint(value)); }
-inline int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
-inline int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
+inline int RoundToInt(float value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+inline int FloorToInt(float value) {
+    return TruncateToInt(std::floor(value));
+}
+inline int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
 
 /// Follows `goal` like a critically damped spring that settles in about `smoothTime`; `velocity` is its state.
 float SmoothDamp(float current, float goal, float& velocity, float smoothTime, float delta);

@@ -50,15 +50,33 @@ inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
 inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-constexpr Vec3 Min(Vec3 a, Vec3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-constexpr Vec3 Max(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
-constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-constexpr Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
-constexpr float DistanceSquared(Vec3 a, Vec3 b) { return (a - b).LengthSquared(); }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+constexpr Vec3 Min(Vec3 a, Vec3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+constexpr Vec3 Max(Vec3 a, Vec3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+constexpr float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+constexpr Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+constexpr float DistanceSquared(Vec3 a, Vec3 b) {
+    return (a - b).LengthSquared();
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Length();
+}
 
 /// Lands exactly on `goal` once it is within `maxStep`.
 inline Vec3 MoveTowards(Vec3 from, Vec3 goal, float maxStep) {
@@ -66,7 +84,9 @@ inline Vec3 MoveTowards(Vec3 from, Vec3 goal, float maxStep) {
     return distance <= maxStep || distance == 0.0f ? goal : from + (goal - from) * (maxStep / distance);
 }
 
-inline Vec3 ClampLength(Vec3 v, float maxLength) { return MoveTowards(kZero, v, maxLength); }
+inline Vec3 ClampLength(Vec3 v, float maxLength) {
+    return MoveTowards(kZero, v, maxLength);
+}
 
 /// The part of `v` that lies along `axis`.
 constexpr Vec3 Project(Vec3 v, Vec3 axis) {
@@ -74,7 +94,9 @@ constexpr Vec3 Project(Vec3 v, Vec3 axis) {
     return lengthSquared > 1e-12f ? axis * (Dot(v, axis) / lengthSquared) : kZero;
 }
 
-constexpr Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
+constexpr Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
+    return v - Project(v, normal);
+}
 
 /// Degrees between two directions; 0 when either is zero.
 inline float Angle(Vec3 a, Vec3 b) {
@@ -83,6 +105,8 @@ inline float Angle(Vec3 a, Vec3 b) {
 }
 
 /// The heading of a direction in degrees within [-180, 180]: 0 along +z, 90 along +x.
-inline float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+inline float YawOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
 
 }  // namespace Platform

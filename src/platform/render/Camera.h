@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// Looks along its object's forward. Live cameras draw every frame: those with a target first, then the others to the
+/// screen in order of `depth`. A screen camera that a later one with a backdrop covers completely is skipped.
+class Camera : public Component {
+public:
+    enum class Backdrop { Sky, Color, None };
+
+    float fieldOfView = 60.0f;      ///< Degrees from bottom to top.
+    float orthographicSize = 0.0f;  ///< Metres from the middle to the top; 0 for perspective.
+    float nearPlane = 0.2f;
+    float farPlane = 3000.0f;
+    LayerMask cullingMask = kAllLayers;
+    std::array<float, kLayerCount> cullDistances{};  ///< Metres for each layer; 0 is as far as `farPlane`.
+    Backdrop backdrop = Backdrop::Sky;
+    Color backdropColor = kClear;
+    TexturePtr target;
+    int depth = 0;
+    bool gameplay = false;  ///< What it has in view counts as seen, and camera shakes move it.
+    bool studio = false;    ///< Lit the same at any hour, without fog or shadows: previews, portraits and maps.
+
+    /// These three also work while it is disabled.
+    Vec2 PixelSize() const;
+    bool InView(const Bounds& bounds) const;
+
+    /// Pixels from the bottom left, and in z the metres in front of the camera.
+    Vec3 WorldToScreen(Vec3 point) const;
+
+    /// Draws into `target` what it sees at this very moment, live or not. Does nothing when nothing is being drawn.
+    void RenderNow();
+};
+
+struct Shake {
+    float magnitude = 1.0f;
+    float roughness = 4.0f;
+    float fadeIn = 0.1f;  ///< Seconds.
+    float fadeOut = 0.5f;
+};
+
+/// Shakes the picture of the gameplay cameras once. Their transforms stay as they are.
+void ShakeCamera(const Shake& shake);
+
+}  // namespace Platform
