@@ -30,9 +30,6 @@ private:
     friend class Ref;
     friend class World;
 
-    /// Empties every Ref to this.
-    void Expire() { ++generations_[slot_]; }
-
     static inline std::vector<std::uint32_t> generations_;
     static inline std::vector<std::uint32_t> freeSlots_;
     static inline std::uint32_t nextId_ = 1;

@@ -60,8 +60,8 @@ public:
     explicit Wait(Kind kind, float seconds = 0.0f) : kind_(kind), seconds_(seconds) {}
     explicit Wait(std::function<bool()> condition) : kind_(Kind::Condition), condition_(std::move(condition)) {}
 
-    bool await_ready() const { return kind_ == Kind::Condition && condition_(); }
-    void await_suspend(Routine::Frame waiter);
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Frame waiter);
     void await_resume() const noexcept {}
 
 private:

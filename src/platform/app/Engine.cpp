@@ -1,0 +1,70 @@
+#include "platform/app/Engine.h"
+
+#include "platform/input/InputSystem.h"
+#include "platform/math/Random.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/World.h"
+#include "platform/store/StoreSystem.h"
+#include "platform/time/Clock.h"
+
+namespace Platform {
+
+/// Each may use those before it. All of them outlive the last object.
+struct Engine::Systems {
+    explicit Systems(const EngineSettings& settings)
+        : clock(settings.calendar), random(settings.seed), store(settings.dataDir) {}
+
+    Clock clock;
+    SharedRng random;
+    StoreSystem store;
+    InputSystem input;
+
+    // The scene model.
+    Scheduler scheduler;
+    World world;
+    SceneLoader scenes;
+
+    // Moving things.
+
+    // Showing things.
+};
+
+Engine::Engine(EngineSettings settings)
+    : settings_(std::move(settings)), systems_(std::make_unique<Systems>(settings_)) {}
+
+Engine::~Engine() {
+    systems_->world.Unload([](int) { return true; });
+}
+
+void Engine::Frame(float realSeconds, const std::function<void()>& present) {
+    Systems& s = *systems_;
+    s.clock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+
+    s.world.RunStarts();
+    while (s.clock.BeginStep()) Step();
+
+    s.world.RunPass(Hook::Frame);
+    s.scheduler.ResumeDue(Scheduler::Moment::Frame);
+
+    s.world.RunPass(Hook::LateFrame);
+
+    if (present) present();
+    s.scheduler.ResumeDue(Scheduler::Moment::FrameEnd);
+    s.input.EndFrame();
+    s.world.DestroyDue();
+    s.scenes.EndFrame();
+    s.store.Commit();
+}
+
+void Engine::Step() {
+    Systems& s = *systems_;
+    s.world.RunPass(Hook::Step);
+
+    s.scheduler.ResumeDue(Scheduler::Moment::Step);
+    s.input.EndStep();
+    s.clock.EndStep();
+}
+
+}  // namespace Platform
