@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/physics/Physics.h"
+
+namespace Corvid {
+
+/// Finds how far a camera has to come in for scenery, people and vehicles to be behind it.
+class ObstacleProbe {
+public:
+    /// Metres from `camera` to the farthest thing that a sphere meets on its way there from `head`, leaving out
+    /// `subject` and what is below it. 0 when the view is free.
+    float PullIn(Vec3 head, Vec3 camera, float radius, const Object& subject);
+
+private:
+    std::vector<RayHit> hits_;
+};
+
+}  // namespace Corvid
