@@ -24,17 +24,30 @@ public:
 
     /// Starts `clip` from its beginning.
     void Play();
+
+    // These three act on its one-shots too.
     void Stop();
     void Pause();
     void Resume();
 
-    /// Whether `clip` is playing; false while paused.
+    /// Whether `clip` is playing; false while paused, and once `clip` has been given another value.
     bool IsPlaying() const;
+    bool IsPaused() const;
 
     void PlayOneShot(const ClipPtr& shot, float volumeScale = 1.0f);
+
+    /// The share of its volume that is left at `distance` metres from the listener.
+    float Attenuation(float distance) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The ears. Of those that are enabled, the one enabled last hears.
-class AudioListener : public Component {};
+class AudioListener : public Component {
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace Platform

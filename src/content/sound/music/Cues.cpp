@@ -8,9 +8,9 @@ using I = Instrument;
 
 Song Drive() {
     constexpr auto kRiff =
-        "G4:2 r:1 G4 Bb4:2 D5 r C5:4 Bb4:2 | D5:3 F5 G5:6 r:4 | G5:2 r:1 G5 Eb5:2 Bb4 r C5:4 Eb5:2 | D5:3 F#5 A5:6 r:4 |"
+        "G4:2 r:1 G4 Bb4:2 D5 r C5:4 Bb4:2 | D5:3 F5 G5:6 r:4 | G5:2 r:1 G5 Eb5:2 Bb4 r C5:4 Eb5:2 | D5:3 F#5 A5:6 r:4 | "
         "G4:2 r:1 G4 Bb4:2 D5 r F5:4 D5:2 | G5:3 Bb5 G5:6 r:4 | Eb5:3 G5 C5:2 Eb5:4 G5 | F#5:2 D5 A4 D5 F#5:4 r";
-    constexpr auto kLift = "G5:8 Eb5:4 C5 | F5:6 A5 C6:4 | Bb5:8 F5:4 D5 | G5:12 Bb5:4 |"
+    constexpr auto kLift = "G5:8 Eb5:4 C5 | F5:6 A5 C6:4 | Bb5:8 F5:4 D5 | G5:12 Bb5:4 | "
                            "C6:8 G5:4 Eb5 | Bb5:6 G5 Eb5:4 | A5:8 F#5 | D5:4 F#5 A5 C6";
     return {.tempo = 150,
             .beats = {{Drum::Kick, Sparse, "x.x.......x..x..", 112}, {Drum::Snare, Sparse, "....x..o.o..x...", 105},
@@ -23,7 +23,7 @@ Song Drive() {
 }
 
 Song Fight() {
-    constexpr auto kThreat = "C4:6 G4 Eb4:4 | F4:2 Eb4 D4:4 C4:8 | Db4:6 Ab4 F4:4 | G4:12 r:4 |"
+    constexpr auto kThreat = "C4:6 G4 Eb4:4 | F4:2 Eb4 D4:4 C4:8 | Db4:6 Ab4 F4:4 | G4:12 r:4 | "
                              "C4:6 G4 C5:4 | Bb4:2 Ab4 G4:4 Eb4:8 | Ab4:6 C5 Eb5:4 | D5:6 B4 G4:4";
     constexpr auto kClash = "F5:3 F5 Ab5:2 G5:4 F5 | Eb5:3 Eb5 G5:2 C5:8 | Db5:3 F5 Ab5:2 F5:4 Db5 | D5:3 G5 B5:6 r:4";
     return {.tempo = 138, .kit = Kit::Power,
@@ -38,7 +38,7 @@ Song Fight() {
 
 Song Club() {
     constexpr auto kChords = "Fm7 Fm7 Dbmaj7 Eb";
-    constexpr auto kHook = "C5:2 r:1 C5:2 r:1 Eb5:2 r F5 Ab5 F5 | r:2 Eb5:3 C5 Bb4:2 C5:4 r:2 |"
+    constexpr auto kHook = "C5:2 r:1 C5:2 r:1 Eb5:2 r F5 Ab5 F5 | r:2 Eb5:3 C5 Bb4:2 C5:4 r:2 | "
                            "Ab4:2 r:1 C5:2 r:1 Db5:2 r F5 Ab5 F5 | G5:3 Eb5 Bb4:2 G5:4 r";
     return {.tempo = 125, .swing = 0.1f, .kit = Kit::Machine,
             .beats = {{Drum::Kick, Sparse, "x...", 122}, {Drum::Clap, Groove, "....x...", 100},
@@ -53,8 +53,8 @@ Song Club() {
 /// The game's theme: a caper on tiptoe, in D minor.
 Song Menu() {
     constexpr auto kTheme =
-        "r:2 A4:1 D5 F5:2 E5:1 D5 A5:3 G5:1 F5:2 D5 | F5:3 D5:1 Bb4:6 r:6 | r:2 G4:1 Bb4 D5:2 E5:1 G5 Bb5:3 A5:1 G5:2 E5 |"
-        "C#5:3 E5:1 A5:6 r:6 | r:2 A4:1 D5 F5:2 E5:1 D5 C6:3 A5:1 F5:2 A5 | G5:3 F5:1 D5:6 r:2 Bb4 D5 |"
+        "r:2 A4:1 D5 F5:2 E5:1 D5 A5:3 G5:1 F5:2 D5 | F5:3 D5:1 Bb4:6 r:6 | r:2 G4:1 Bb4 D5:2 E5:1 G5 Bb5:3 A5:1 G5:2 E5 | "
+        "C#5:3 E5:1 A5:6 r:6 | r:2 A4:1 D5 F5:2 E5:1 D5 C6:3 A5:1 F5:2 A5 | G5:3 F5:1 D5:6 r:2 Bb4 D5 | "
         "E5:3 G5 Bb5:2 G5 E5 D5:4 | C#5:3 A4:1 E5:8 r:4";
     constexpr auto kAnswer = "Bb5:6 A5:2 G5:4 D5 | E5:3 G5 C6:2 Bb5:8 | A5:6 F5:2 E5:4 C5 | C#5:3 E5 G5:2 A5:4 r";
     return {.tempo = 92, .swing = 0.28f, .kit = Kit::Jazz,
