@@ -20,16 +20,14 @@ struct Motor {
         for (int i = 0; i < bangsPerSecond * kLoop; ++i) {
             const float strength = cylinders[i % cylinders.size()];
             const float lag = (1.0f - strength) * 0.3f + take.Range(0.0f, 0.03f);
-            const Signal bang = Tone(period * 2.5f, exhaustHertz).Add(take.Noise(period * 1.5f), rasp).Decay();
+            const Signal bang = Tone(period * 1.4f, exhaustHertz, Wave::Saw).Add(take.Noise(period), rasp).Decay();
             bangs.Add(bang, strength * take.Range(0.88f, 1.0f), (i + lag) * period);
         }
-        bangs.Add(Signal(bangs).BandPass(exhaustHertz * 3.7f, 3), 0.45f);
-        bangs.Add(Tone(kLoop, bangsPerSecond * 1.0f), 0.3f);
+        bangs.Add(Signal(bangs).BandPass(exhaustHertz * 3.7f, 2), 1.0f);
+        bangs.HighPass(exhaustHertz * 0.5f);
         return bangs.Wrap(kLoop).Drive(2.4f).LowPass(brightness).Wrap(kLoop);
     }
 };
-
-const Motor kSmallCar{88, {1, 0.8f, 0.92f, 0.75f}, 170, 0.35f, 1500};
 
 Signal Boat(Take& take) {
     Signal boat = Motor{66, {1, 0.6f, 0.85f}, 140, 0.5f, 1300}(take);
@@ -123,7 +121,7 @@ Signal DoorClose(Take& take) {
 
 Recipes VehicleRecipes() {
     return {
-        {Sound::EngineSmall, -19, kSmallCar},
+        {Sound::EngineSmall, -19, Motor{88, {1, 0.7f, 0.9f, 0.65f}, 170, 0.3f, 1600}},
         {Sound::EngineSports, -17, Motor{152, {1, 0.6f, 0.9f, 1, 0.55f, 0.85f, 0.65f, 0.95f}, 235, 0.5f, 3000}},
         {Sound::EngineTruck, -17, Motor{60, {1, 0.8f, 0.9f, 0.7f, 0.95f, 0.8f}, 105, 0.9f, 1700}},
         {Sound::EngineBike, -18, Motor{84, {1, 0.5f}, 290, 0.7f, 3400}},

@@ -35,7 +35,7 @@ struct Blast {
         blast.Add(take.Burst(0.14f, {2500, 700}, 0.6f), 0.8f);
         blast.Add(take.Noise(seconds * 0.5f).LowPass({2600, 700, 350, 200}).Decay(0.004f), 1.0f);
         blast.Add(Thump(seconds * 0.35f, thumpHertz * take.Detune(0.12f)), 0.7f);
-        blast.Add(take.Noise(seconds).LowPass({260, 110}).Flutter(7, 0.4f).Decay(0.12f), 0.8f).Drive(3.5f);
+        blast.Add(take.Noise(seconds).LowPass({700, 350, 180}).Flutter(7, 0.4f).Decay(0.12f), 1.0f).Drive(3.5f);
         blast.Add(take.Debris(seconds * 0.6f, rubble, 1800, 3), 0.14f, 0.25f);
         return blast.Reverb(seconds * 0.6f, 0.25f);
     }
@@ -71,7 +71,7 @@ Signal Flame(Take& take) {
 Signal Barrels(float seconds, const Contour& speed) {
     Signal motor = Tone(seconds, speed.Scaled(420), Wave::Saw).LowPass(2400);
     motor.Add(Tone(seconds, speed.Scaled(1260)), 0.3f);
-    return motor.Add(Tone(seconds, speed.Scaled(40), Wave::Saw).BandPass(1500, 4), 1.8f);
+    return motor.Add(Tone(seconds, speed.Scaled(40), Wave::Saw).BandPass(1500, 4), 4.0f);
 }
 
 Signal GunshipMinigun(Take& take) {

@@ -58,7 +58,7 @@ public:
             const Score::Player& player = score.players[channel];
             Seat(channel, static_cast<int>(player.instrument), player.leads ? 108 : 96, player.pan, player.leads ? 60 : 25);
         }
-        Seat(Score::kDrumChannel, static_cast<int>(kit), 108, 0, 20);
+        Seat(Score::kDrumChannel, static_cast<int>(kit), 124, 0, 20);
     }
 
     Recording Play(const std::vector<KeyEvent>& events, float seconds) {

@@ -44,8 +44,8 @@ Song NightDrive() {
     return {.tempo = 112, .kit = Kit::Electronic,
             .beats = {{Drum::Kick, Groove, "x...", 112}, {Drum::Snare, Groove, "....x...", 88},
                       {Drum::Hat, Sparse, "o.xo", 78}, {Drum::Clap, Full, "....x...", 85}},
-            .figures = {{I::SynthBass, Groove, 33, "1.118.1.1.118.1.", 92}, {I::WarmPad, Sparse, 55, "x---------------", 80, -20},
-                        {I::SquareLead, Sparse, 57, "1.5.8.5.3.5.8.53", 50, 40}, {I::PolySynth, Full, 60, "x-.x-.x-..x-.x-.", 62, -40}},
+            .figures = {{I::SynthBass, Groove, 33, "1.118.1.1.118.1.", 92}, {I::WarmPad, Sparse, 55, "x---------------", 70, -20},
+                        {I::SquareLead, Sparse, 57, "1.5.8.5.3.5.8.53", 66, 40}, {I::PolySynth, Full, 60, "x-.x-.x-..x-.x-.", 62, -40}},
             .sections = {{Sparse, "Am Am Fmaj7 Em7"}, {Groove, kVerseChords, kVerse, I::SynthBrass},
                          {Full, kChorusChords, kChorus, I::SawLead}, {Sparse, kVerseChords, kVerse, I::Vibraphone},
                          {Full, kChorusChords, kChorus, I::SawLead}}};
