@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Random.h"
 #include "platform/scene/SceneLoader.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/World.h"
 #include "platform/store/StoreSystem.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Time.h"
 
 namespace Platform {
 
@@ -28,6 +30,7 @@ struct Engine::Systems {
     // Moving things.
 
     // Showing things.
+    AudioSystem audio;
 };
 
 Engine::Engine(EngineSettings settings)
@@ -41,6 +44,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& present) {
     Systems& s = *systems_;
     s.clock.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.audio.Advance(Time::RealDelta());
 
     s.world.RunStarts();
     while (s.clock.BeginStep()) Step();

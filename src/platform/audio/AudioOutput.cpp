@@ -100,11 +100,17 @@ struct AudioOutput::State {
 };
 
 AudioOutput::AudioOutput(Device device) : state_(std::make_unique<State>()) {
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                          ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          kLoopbackRate,
+                                          0};
     const bool loopback = device == Device::Loopback;
     state_->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (state_->device) state_->context.reset(alcCreateContext(state_->device.get(), loopback ? kLoopbackFormat : nullptr));
+    if (state_->device)
+        state_->context.reset(alcCreateContext(state_->device.get(), loopback ? kLoopbackFormat : nullptr));
     if (!state_->context) {
         Log::Warning("There is no sound device; playing without sound.");
         state_.reset();

@@ -14,7 +14,9 @@ namespace {
 void ExpectNoSeam(const std::vector<float>& samples, int channels) {
     constexpr int kAround = 400;
     const int size = static_cast<int>(samples.size());
-    const auto jumpTo = [&](int i) { return std::abs(samples[(i + size) % size] - samples[(i - channels + size) % size]); };
+    const auto jumpTo = [&](int i) {
+        return std::abs(samples[(i + size) % size] - samples[(i - channels + size) % size]);
+    };
     float seam = 0.0f, elsewhere = 0.0f;
     for (int i = -kAround; i < kAround; ++i) {
         float& greatest = i >= 0 && i < channels ? seam : elsewhere;

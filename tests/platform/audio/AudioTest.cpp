@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/app/Engine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/time/Time.h"
+#include "support/EngineTest.h"
 
 namespace Platform {
 namespace {
@@ -13,19 +13,13 @@ namespace {
 constexpr auto kHum = "sounds/engine-small-0.ogg";  // Two steady seconds.
 constexpr auto kLongClip = "sounds/club-0.ogg";
 
-class Audio : public testing::Test {
+class Audio : public EngineTest {
 protected:
     static AudioSource& Source(const char* path, Vec3 position = {}) {
         auto& source = Object::Create("source", {position}).Add<AudioSource>();
         source.clip = AudioClip::Load(path);
         return source;
     }
-
-    void Wait(float seconds) {
-        for (float t = 0.0f; t < seconds; t += Engine::kFrameTime) engine.Frame();
-    }
-
-    Engine engine;
 };
 
 TEST_F(Audio, PlayStateFollowsTheRealClockAndThePitch) {
@@ -33,14 +27,14 @@ TEST_F(Audio, PlayStateFollowsTheRealClockAndThePitch) {
     AudioSource& source = Source(kHum);
     source.pitch = 2.0f;
     source.Play();
-    Wait(0.5f);
+    Seconds(0.5f);
     source.Pause();
-    Wait(2.0f);
+    Seconds(2.0f);
     EXPECT_FALSE(source.IsPlaying());
     source.Resume();
-    Wait(0.4f);
+    Seconds(0.4f);
     EXPECT_TRUE(source.IsPlaying());
-    Wait(0.2f);
+    Seconds(0.2f);
     EXPECT_FALSE(source.IsPlaying());
 }
 
@@ -48,7 +42,7 @@ TEST_F(Audio, ALoopPlaysUntilItsClipChangesOrItIsDisabled) {
     AudioSource& source = Source(kHum);
     source.loop = true;
     source.Play();
-    Wait(5.0f);
+    Seconds(5.0f);
     EXPECT_TRUE(source.IsPlaying());
     source.clip = AudioClip::Load(kLongClip);
     EXPECT_FALSE(source.IsPlaying());

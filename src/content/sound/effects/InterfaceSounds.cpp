@@ -55,7 +55,8 @@ Signal Key(Take& take) {
 Signal Repair(Take& take) {
     Signal ratchet;
     for (const float pull : {0.0f, 0.26f})
-        for (int tooth = 0; tooth < 6; ++tooth) ratchet.Add(take.Clack(2000.0f + 120 * tooth), 0.6f, pull + 0.028f * tooth);
+        for (int tooth = 0; tooth < 6; ++tooth)
+            ratchet.Add(take.Clack(2000.0f + 120 * tooth), 0.6f, pull + 0.028f * tooth);
     return ratchet.Add(Chime{784, {0, 7}, 0.08f}(take), 0.8f, 0.5f);
 }
 
@@ -84,7 +85,10 @@ Recipes InterfaceRecipes() {
         {Sound::PickupRepair, -17, Repair},
         {Sound::Click, -24, [](Take& take) { return Thump(0.05f, 900).Add(take.Burst(0.01f, 3500), 0.4f); }},
         {Sound::WeaponClick, -22, [](Take& take) { return take.Clack(2400).Add(Thump(0.06f, 260), 1.0f, 0.05f); }},
-        {Sound::MessagePop, -20, [](Take&) { return Tone(0.09f, {380, 950}).Decay(0.004f).Add(Bell(0.3f, 1319), 0.4f, 0.06f); }},
+        {Sound::MessagePop, -20,
+         [](Take&) {
+             return Tone(0.09f, {380, 950}).Decay(0.004f).Add(Bell(0.3f, 1319), 0.4f, 0.06f);
+         }},
         {Sound::Typing, -29, Typing},
     };
 }

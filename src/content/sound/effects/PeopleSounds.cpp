@@ -33,7 +33,8 @@ struct Cry {
 
 const Cry kHurt{0.26f, {1.05f, 1.3f, 1.1f, 0.8f}, {0, 1, 0.9f, 0.6f, 0.25f, 0}, 0.35f, {kUh, kAh, kOh, kEh}};
 const Cry kScream{1.0f, {1.5f, 2.4f, 2.55f, 2.5f, 2.35f, 1.7f}, {0, 0.9f, 1, 1, 0.9f, 0.8f, 0.4f, 0}, 0.3f, {kAh, kEh}};
-const Cry kDeath{0.9f, {1.5f, 1.7f, 1.3f, 1, 0.7f, 0.5f}, {0, 1, 0.9f, 0.7f, 0.5f, 0.3f, 0.15f, 0}, 0.55f, {kAh, kUh, kOh}};
+const Cry kDeath{
+    0.9f, {1.5f, 1.7f, 1.3f, 1, 0.7f, 0.5f}, {0, 1, 0.9f, 0.7f, 0.5f, 0.3f, 0.15f, 0}, 0.55f, {kAh, kUh, kOh}};
 const Cry kBurning{2.2f,
                    {1.8f, 2.6f, 2.7f, 2.1f, 2.5f, 2.9f, 2.6f, 2.0f, 2.6f, 2.3f, 1.5f},
                    {0, 1, 1, 1, 0.8f, 0.05f, 0.9f, 1, 1, 0.7f, 0.05f, 0.9f, 0.8f, 0.4f, 0},

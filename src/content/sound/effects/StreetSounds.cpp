@@ -26,7 +26,8 @@ Signal PhoneRing(Take&) {
 
 Signal ElectricFizz(Take& take) {
     Signal arc = Tone(1.3f, 100, Wave::Saw).HighPass(900).Drive(5);
-    arc.Add(take.Noise(1.3f).HighPass(3500).Flutter(100, 1), 0.6f).Shape({0, 1, 0.2f, 0.9f, 1, 0.1f, 0.7f, 0.1f, 0.4f, 0});
+    arc.Add(take.Noise(1.3f).HighPass(3500).Flutter(100, 1), 0.6f)
+        .Shape({0, 1, 0.2f, 0.9f, 1, 0.1f, 0.7f, 0.1f, 0.4f, 0});
     return arc.Add(take.Debris(1.2f, 30, 4000, 1.5f), 1.2f).LowPass(8000);
 }
 

@@ -38,14 +38,16 @@ Signal Boat(Take& take) {
 Signal Tank(Take& take) {
     constexpr int kLinks = 18;
     Signal tank = Motor{42, {1, 0.7f, 0.9f, 0.6f, 0.95f, 0.75f}, 78, 0.7f, 900}(take);
-    for (int i = 0; i < kLinks; ++i) tank.Add(take.Clang(0.14f, i % 2 ? 520 : 690), i % 3 ? 0.2f : 0.32f, i * kLoop / kLinks);
+    for (int i = 0; i < kLinks; ++i)
+        tank.Add(take.Clang(0.14f, i % 2 ? 520 : 690), i % 3 ? 0.2f : 0.32f, i * kLoop / kLinks);
     return tank.Add(take.Noise(kLoop).BandPass(2300, 30).Flutter(1.5f, 1), 0.08f).Wrap(kLoop);
 }
 
 /// The starter turns the engine over until it catches.
 Signal EngineStart(Take& take) {
     Signal start = take.Clack(1500).Shape(0.3f);
-    start.Add(Tone(0.6f, {130, 190, 205}, Wave::Saw).BandPass(750).Flutter(9, 0.85f).Shape({0.5f, 1, 1, 1, 0}), 0.6f, 0.05f);
+    start.Add(Tone(0.6f, {130, 190, 205}, Wave::Saw).BandPass(750).Flutter(9, 0.85f).Shape({0.5f, 1, 1, 1, 0}), 0.6f,
+              0.05f);
     Signal revs = Tone(1.2f, {30, 105, 95, 68, 55, 53}, Wave::Saw).LowPass({500, 1200, 600, 400}, 2);
     revs.Add(take.Noise(1.2f).LowPass(700), 0.5f).Flutter(24, 0.4f).Drive(2).Shape({0, 1, 0.9f, 0.7f, 0.5f, 0.3f, 0});
     return start.Add(revs, 1.0f, 0.45f);

@@ -131,9 +131,15 @@ Recipes WeaponRecipes() {
         {Sound::GrenadeLauncher, -12, GrenadeLauncher},
         {Sound::Rpg, -11, Launch{1.5f, 1.2f}},
         {Sound::Flame, -18, Flame},
-        {Sound::MinigunSpinUp, -20, [](Take&) { return Barrels(0.6f, {0.15f, 0.6f, 0.87f, 1}).Shape({0.2f, 0.8f, 1, 1}); }},
+        {Sound::MinigunSpinUp, -20,
+         [](Take&) {
+             return Barrels(0.6f, {0.15f, 0.6f, 0.87f, 1}).Shape({0.2f, 0.8f, 1, 1});
+         }},
         {Sound::MinigunSpin, -20, [](Take&) { return Barrels(1, 1.0f).Wrap(1); }},
-        {Sound::MinigunSpinDown, -20, [](Take&) { return Barrels(1.1f, {1, 0.55f, 0.28f, 0.1f}).Shape({1, 0.7f, 0}); }},
+        {Sound::MinigunSpinDown, -20,
+         [](Take&) {
+             return Barrels(1.1f, {1, 0.55f, 0.28f, 0.1f}).Shape({1, 0.7f, 0});
+         }},
         {Sound::Reload, -22, Reload},
         {Sound::ReloadRocket, -20, ReloadRocket},
         {Sound::EmptyClick, -25, [](Take& take) { return take.Clack(3000).Add(Thump(0.03f, 500), 0.5f, 0.035f); }},

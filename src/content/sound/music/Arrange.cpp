@@ -114,7 +114,8 @@ private:
         for (std::string word : Words(std::string(section.tune) + " |")) {
             if (word == "|") {
                 barStart += kBar;
-                if (step != barStart) throw std::invalid_argument("a bar does not add up: " + std::string(section.tune));
+                if (step != barStart)
+                    throw std::invalid_argument("a bar does not add up: " + std::string(section.tune));
                 continue;
             }
             if (const auto colon = word.find(':'); colon != word.npos) length = std::stoi(word.substr(colon + 1));

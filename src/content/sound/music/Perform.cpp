@@ -56,7 +56,8 @@ public:
             throw std::runtime_error("cannot load " CORVID_SOUND_FONT);
         for (int channel = 0; channel < std::ssize(score.players); ++channel) {
             const Score::Player& player = score.players[channel];
-            Seat(channel, static_cast<int>(player.instrument), player.leads ? 108 : 96, player.pan, player.leads ? 60 : 25);
+            Seat(channel, static_cast<int>(player.instrument), player.leads ? 108 : 96, player.pan,
+                 player.leads ? 60 : 25);
         }
         Seat(Score::kDrumChannel, static_cast<int>(kit), 124, 0, 20);
     }
@@ -85,7 +86,8 @@ private:
         fluid_synth_cc(synth_.get(), channel, kReverbControl, reverb);
     }
 
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(),
+                                                                             delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
 };
 

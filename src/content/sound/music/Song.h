@@ -9,18 +9,56 @@ namespace Corvid::Content::Synth {
 
 /// General MIDI programs.
 enum class Instrument {
-    Piano = 0, ElectricPiano = 4, Clavinet = 7, Glockenspiel = 9, Vibraphone = 11, Marimba = 12, Organ = 17,
-    NylonGuitar = 24, JazzGuitar = 26, CleanGuitar = 27, MutedGuitar = 28, Overdrive = 29, Distortion = 30,
-    UprightBass = 32, FingerBass = 33, PickBass = 34, SlapBass = 36, SynthBass = 38, Strings = 48,
-    Trumpet = 56, Trombone = 57, MutedTrumpet = 59, Horn = 60, Brass = 61, SynthBrass = 62, AltoSax = 65,
-    Flute = 73, SquareLead = 80, SawLead = 81, WarmPad = 89, PolySynth = 90,
+    Piano = 0,
+    ElectricPiano = 4,
+    Clavinet = 7,
+    Glockenspiel = 9,
+    Vibraphone = 11,
+    Marimba = 12,
+    Organ = 17,
+    NylonGuitar = 24,
+    JazzGuitar = 26,
+    CleanGuitar = 27,
+    MutedGuitar = 28,
+    Overdrive = 29,
+    Distortion = 30,
+    UprightBass = 32,
+    FingerBass = 33,
+    PickBass = 34,
+    SlapBass = 36,
+    SynthBass = 38,
+    Strings = 48,
+    Trumpet = 56,
+    Trombone = 57,
+    MutedTrumpet = 59,
+    Horn = 60,
+    Brass = 61,
+    SynthBrass = 62,
+    AltoSax = 65,
+    Flute = 73,
+    SquareLead = 80,
+    SawLead = 81,
+    WarmPad = 89,
+    PolySynth = 90,
 };
 
 /// General MIDI drum kits, and their keys.
 enum class Kit { Standard = 0, Power = 16, Electronic = 24, Machine = 25, Jazz = 32 };
 enum class Drum {
-    Kick = 36, Rim = 37, Snare = 38, Clap = 39, Hat = 42, LowTom = 43, OpenHat = 46, HighTom = 48, Crash = 49,
-    Ride = 51, Tambourine = 54, HighConga = 63, LowConga = 64, Shaker = 70,
+    Kick = 36,
+    Rim = 37,
+    Snare = 38,
+    Clap = 39,
+    Hat = 42,
+    LowTom = 43,
+    OpenHat = 46,
+    HighTom = 48,
+    Crash = 49,
+    Ride = 51,
+    Tambourine = 54,
+    HighConga = 63,
+    LowConga = 64,
+    Shaker = 70,
 };
 
 /// How much of the band plays in a section. A player joins at his own intensity and plays in all above it.

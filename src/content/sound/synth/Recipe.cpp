@@ -15,8 +15,8 @@ constexpr float kInaudible = 0.001f;
 constexpr float kLowestPitch = 28.0f;
 
 Recipe RecipeOf(const SoundEntry& entry) {
-    for (const auto book : {WeaponRecipes, PeopleRecipes, VehicleRecipes, StreetRecipes, InterfaceRecipes, RadioRecipes,
-                            MusicRecipes}) {
+    for (const auto book :
+         {WeaponRecipes, PeopleRecipes, VehicleRecipes, StreetRecipes, InterfaceRecipes, RadioRecipes, MusicRecipes}) {
         for (const Recipe& recipe : book())
             if (recipe.sound == entry.sound) return recipe;
     }
