@@ -13,6 +13,9 @@ class Camera : public Component {
 public:
     enum class Backdrop { Sky, Color, None };
 
+    /// Sky, sea and skyline: never culled by distance, and never quite lost in the haze.
+    static constexpr int kBackLayer = 22;
+
     float fieldOfView = 60.0f;      ///< Degrees from bottom to top.
     float orthographicSize = 0.0f;  ///< Metres from the middle to the top; 0 for perspective.
     float nearPlane = 0.2f;
@@ -35,6 +38,10 @@ public:
 
     /// Draws into `target` what it sees at this very moment, live or not. Does nothing when nothing is being drawn.
     void RenderNow();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 struct Shake {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform {
@@ -13,6 +14,14 @@ public:
     Color color;
     float intensity = 1.0f;  ///< 1 is full day for the sun; a brake lamp goes to 8.
     float range = 2.0f;      ///< Metres, of a lamp.
+    float halo = 1.0f;       ///< Scales a lamp's halo; 0 for none.
+
+    Atmosphere atmosphere;     ///< Of the sun: the sky that goes with it.
+    float shadowRange = 0.0f;  ///< Of the sun: metres from the camera; 0 leaves it to the quality level.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A glare that faces the camera.
@@ -23,6 +32,9 @@ public:
     float size = 2.0f;  ///< Metres across at brightness 1.
 
     Bounds WorldBounds() const override;
+
+private:
+    void Submit(DrawList& list, const Sighting& sighting) const override;
 };
 
 }  // namespace Platform

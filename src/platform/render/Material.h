@@ -33,6 +33,12 @@ struct Material {
     Color glowColor;
     float emission = 0.0f;
 
+    /// Part of the sky: its object's position counts from the camera, and everything else is in front of it.
+    bool celestial = false;
+
+    /// Level water: `texture` holds the slopes of ripples in red and green, and drifts over it by world position.
+    bool water = false;
+
     /// "_Emission" is `emission`.
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;

@@ -15,6 +15,9 @@ public:
     int order = 0;  ///< Higher is drawn later.
 
     Bounds WorldBounds() const override;
+
+private:
+    void Submit(DrawList& list, const Sighting& sighting) const override;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Bitmap {
 
     /// A PNG or SVG among the data files; an SVG is drawn `width` pixels wide.
     static Bitmap Load(std::string_view relativePath, int width = 0);
+
+    /// Writes a PNG file; throws when it cannot.
+    void Save(const std::string& path) const;
 };
 
 struct TextureSetup {
@@ -34,18 +38,32 @@ struct TextureSetup {
 };
 
 /// A picture that materials, sprites and widgets share. Like a Mesh it needs no GL context.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     static std::shared_ptr<Texture> Make(Bitmap bitmap, TextureSetup setup = {});
 
     /// One that a camera draws into.
     static std::shared_ptr<Texture> MakeTarget(int width, int height);
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return bitmap_.width; }
+    int Height() const { return bitmap_.height; }
+    bool IsTarget() const { return target_; }
+    const TextureSetup& Setup() const { return setup_; }
 
     /// Null for a target.
-    const Bitmap* Pixels() const;
+    const Bitmap* Pixels() const { return target_ ? nullptr : &bitmap_; }
+
+    /// The pixels, to change or replace before the next drawing. Call it anew for every change.
+    Bitmap& Edit();
+
+    /// Rises with every change.
+    std::uint32_t Revision() const { return revision_; }
+
+private:
+    Bitmap bitmap_;  ///< Of a target, only the size.
+    TextureSetup setup_;
+    std::uint32_t revision_ = 1;
+    bool target_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,100 @@
+#include "platform/render/Mesh.h"
+
+#include <meshoptimizer.h>
+
+#include <cstddef>
+
+namespace Platform {
+namespace {
+
+/// A vertex without the padding at its end, whose bytes would keep equal vertices apart.
+constexpr std::size_t kVertexBytes = offsetof(Vertex, secondBoneWeight) + sizeof(Vertex::secondBoneWeight);
+
+/// How far a simplified surface may stray, as a share of the mesh's size.
+constexpr float kSimplifyError = 0.04f;
+
+/// Corners whose normals are closer than this (a cosine) count as one smooth surface.
+constexpr float kSmoothCosine = 0.75f;
+
+void Weld(MeshData& data) {
+    auto& [vertices, indices] = data;
+    const meshopt_Stream stream{vertices.data(), kVertexBytes, sizeof(Vertex)};
+    std::vector<unsigned> remap(vertices.size());
+    const std::size_t unique =
+        meshopt_generateVertexRemapMulti(remap.data(), indices.data(), indices.size(), vertices.size(), &stream, 1);
+    std::vector<Vertex> welded(unique);
+    meshopt_remapVertexBuffer(welded.data(), vertices.data(), vertices.size(), sizeof(Vertex), remap.data());
+    meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
+    vertices = std::move(welded);
+}
+
+/// For each place that the mesh has a vertex in, the triangles' corners that lie there.
+std::vector<std::vector<std::uint32_t>> CornersByPlace(const MeshData& data, const std::vector<unsigned>& places) {
+    std::vector<std::vector<std::uint32_t>> corners(data.vertices.size());
+    for (std::size_t i = 0; i < places.size(); ++i) corners[places[i]].push_back(data.indices[i]);
+    return corners;
+}
+
+/// The vertex among `candidates` that suits a face best, turned to the face if it belonged to quite another.
+Vertex CornerFor(Vec3 faceNormal, const MeshData& data, const std::vector<std::uint32_t>& candidates) {
+    const auto agreement = [&](std::uint32_t index) { return Dot(data.vertices[index].normal, faceNormal); };
+    Vertex corner = data.vertices[std::ranges::max(candidates, {}, agreement)];
+    if (Dot(corner.normal, faceNormal) < kSmoothCosine) corner.normal = faceNormal;
+    return corner;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Make(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    if (data.indices.empty()) return mesh;
+    Weld(data);
+    mesh->bounds_ = data.ComputeBounds();
+    mesh->data_ = std::move(data);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::MakeDynamic() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->dynamic_ = true;
+    return mesh;
+}
+
+void Mesh::Set(const MeshData& data) {
+    data_ = data;
+    bounds_ = data.ComputeBounds();
+    dynamic_ = true;
+    ++revision_;
+}
+
+void Mesh::Clear() {
+    Set({});
+}
+
+// Faceted meshes have a seam along every edge, which the simplifier would not touch. So it is given the bare shape,
+// and each corner that it keeps gets its colour and normal back afterwards.
+std::shared_ptr<Mesh> Mesh::Simplified(float share) const {
+    const auto& [vertices, indices] = data_;
+    if (indices.empty()) return Make({});
+    std::vector<unsigned> places(indices.size());
+    meshopt_generateShadowIndexBuffer(places.data(), indices.data(), indices.size(), vertices.data(), vertices.size(),
+                                      sizeof(Vec3), sizeof(Vertex));
+    const auto goal = static_cast<std::size_t>(static_cast<float>(data_.TriangleCount()) * Clamp01(share)) * 3;
+    std::vector<unsigned> kept(indices.size());
+    kept.resize(meshopt_simplify(kept.data(), places.data(), places.size(), &vertices[0].position.x, vertices.size(),
+                                 sizeof(Vertex), goal, kSimplifyError, 0, nullptr));
+
+    const auto corners = CornersByPlace(data_, places);
+    MeshData coarse;
+    for (std::size_t first = 0; first < kept.size(); first += 3) {
+        const auto at = [&](std::size_t corner) { return vertices[kept[first + corner]].position; };
+        const Vec3 normal = Cross((at(1) - at(0)).Normalized(), (at(2) - at(0)).Normalized()).Normalized();
+        for (std::size_t i = first; i < first + 3; ++i) {
+            coarse.indices.push_back(static_cast<std::uint32_t>(i));
+            coarse.vertices.push_back(CornerFor(normal, data_, corners[kept[i]]));
+        }
+    }
+    return Make(std::move(coarse));
+}
+
+}  // namespace Platform

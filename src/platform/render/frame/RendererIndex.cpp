@@ -1,0 +1,90 @@
+#include "platform/render/frame/RendererIndex.h"
+
+#include "platform/render/frame/DrawList.h"
+
+namespace Platform {
+namespace {
+
+/// Nothing tells the index when a renderer is given another mesh, so each entry is looked at once in so many frames.
+constexpr std::size_t kFramesPerRound = 32;
+
+/// Metres by which a drawn pose may trail the pose that the bounds were taken from.
+constexpr float kDrawnLag = 1.0f;
+
+/// A renderer fades out over this share of its range.
+constexpr float kFadeShare = 0.12f;
+
+}  // namespace
+
+void RendererIndex::Add(Renderer& renderer) {
+    renderer.slot_ = static_cast<int>(entries_.size());
+    entries_.push_back({&renderer});
+}
+
+void RendererIndex::Remove(Renderer& renderer) {
+    Entry& entry = entries_[renderer.slot_];
+    if (entry.shadow == Shadow::Scenery) ++sceneryRevision_;
+    entry = entries_.back();
+    entry.renderer->slot_ = renderer.slot_;
+    entries_.pop_back();
+    renderer.slot_ = -1;
+}
+
+void RendererIndex::Refresh() {
+    round_ = (round_ + 1) % kFramesPerRound;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].stale || i % kFramesPerRound == round_) Update(entries_[i]);
+    }
+}
+
+void RendererIndex::Update(Entry& entry) {
+    const Renderer& renderer = *entry.renderer;
+    const Bounds bounds = renderer.WorldBounds();
+    const Entry before = entry;
+    entry.empty = bounds.IsEmpty();
+    entry.centre = entry.empty ? kZero : bounds.Centre();
+    entry.halfSize = entry.empty ? kZero : bounds.HalfSize();
+    entry.layer = static_cast<std::uint8_t>(renderer.Self().Layer());
+    entry.shadow = renderer.Casts();
+    entry.stale = !renderer.HasSteadyBounds();
+
+    const bool isScenery = entry.shadow == Shadow::Scenery || before.shadow == Shadow::Scenery;
+    if (isScenery && (entry.shadow != before.shadow || entry.centre != before.centre)) ++sceneryRevision_;
+}
+
+void RendererIndex::Collect(DrawList& list, float detail) const {
+    const View& view = list.Seen();
+    std::array<float, kLayerCount> ranges;
+    for (int layer = 0; layer < kLayerCount; ++layer) ranges[layer] = view.Range(layer);
+    const float detailScale = 1.0f / (detail * view.Zoom());
+
+    for (const Entry& entry : entries_) {
+        const Vec3 offset = entry.centre - view.Eye().position;
+        const float distanceSquared = Max(Max(offset, -offset) - entry.halfSize, kZero).LengthSquared();
+        if (distanceSquared >= Square(ranges[entry.layer]) || entry.empty) continue;
+        if (!view.Overlaps(entry.centre, entry.halfSize + kOne * kDrawnLag)) continue;
+
+        const float distance = std::sqrt(distanceSquared);
+        const float range = std::min(ranges[entry.layer], entry.renderer->drawDistance * view.Zoom());
+        if (distance >= range) continue;
+        entry.renderer->Submit(list, {.bounds = Bounds::Around(entry.centre, entry.halfSize),
+                                      .distance = distance,
+                                      .detailDistance = distance * detailScale,
+                                      .opacity = Clamp01((1.0f - distance / range) / kFadeShare),
+                                      .back = entry.layer == Camera::kBackLayer});
+    }
+}
+
+void RendererIndex::FindCasters(const DrawList& list, Shadow kind, Refs<Renderer>& casters) const {
+    casters.clear();
+    for (const Entry& entry : entries_) {
+        if (entry.shadow != kind || entry.empty) continue;
+        if (list.Seen().Overlaps(entry.centre, entry.halfSize)) casters.emplace_back(entry.renderer);
+    }
+}
+
+void RendererIndex::SubmitCaster(const Renderer& caster, DrawList& list, float distance) {
+    caster.Submit(list, {.detailDistance = distance});
+}
+
+}  // namespace Platform
