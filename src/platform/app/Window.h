@@ -27,7 +27,6 @@ public:
     float PixelsPerUnit() const;
 
     bool IsMinimised() const;
-    bool HasFocus() const;
     void ToggleFullScreen();
 
     /// Shows what has been drawn.

@@ -25,7 +25,10 @@ public:
     /// Whether a picture waits for the scenery's shadows, which in play may be a few frames old.
     enum class Shadows { Fresh, AsInPlay };
 
-    Painter();
+    /// The game compiles every shader in the first frame at a quality level, so that play never stalls for one.
+    enum class Shaders { Ahead, OnDemand };
+
+    explicit Painter(Shaders shaders = Shaders::OnDemand);
     ~Painter();
 
     /// Draws all live cameras and the overlay into the window.

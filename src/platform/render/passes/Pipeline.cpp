@@ -1,6 +1,7 @@
 #include "platform/render/passes/Pipeline.h"
 
 #include "platform/render/RenderSystem.h"
+#include "platform/render/passes/Rehearsal.h"
 #include "platform/time/Time.h"
 
 namespace Platform::Gl {
@@ -37,7 +38,9 @@ void Clear(Color color, GLbitfield buffers) {
 
 }  // namespace
 
-Pipeline::Pipeline() {
+Pipeline::Pipeline(bool rehearses) {
+    rehearsed_.fill(!rehearses);
+
     // Every shader multiplies its colour by its opacity, which serves covering and adding alike.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -75,6 +78,7 @@ void Pipeline::DrawCameras(const RenderSystem& system, std::span<const Camera* c
     const Light* sun = system.Sun();
     const bool shadowed = sun && first && !first->target && !first->studio;
     if (shadowed) shadows_.Update(system, *sun, first->Self().DrawnPose());
+    if (shadowed && !rehearsed_[system.quality]) shadows_.Rehearse();
 
     const Framebuffer* multisampled = smooth && first ? &MultisampledLike(surface) : nullptr;
     (multisampled ? multisampled->Area() : surface).Bind();
@@ -91,6 +95,7 @@ void Pipeline::DrawCamera(const RenderSystem& system, const Camera& camera, bool
     list_.Begin(view, lighting.Average());
     system.renderers.Collect(list_, kQualityTable[system.quality].detail);
     lighting.GatherLamps(system, list_);
+    if (shadowed && !std::exchange(rehearsed_[system.quality], true)) Rehearse(list_, &lighting);
 
     ViewBlock block(view, lighting, Time::Now());
     MeshPass::Setup setup{&lighting};

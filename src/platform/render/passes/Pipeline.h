@@ -12,7 +12,7 @@ namespace Platform::Gl {
 /// Runs the passes that make up a frame.
 class Pipeline {
 public:
-    Pipeline();
+    explicit Pipeline(bool rehearses);
 
     /// The live cameras into their targets and into `screen`, and then the overlay.
     void DrawFrame(RenderSystem& system, const Surface& screen);
@@ -39,6 +39,7 @@ private:
     DrawList list_;
     ScreenList screenList_;
     int framesToSweep_ = 0;
+    std::array<bool, Graphics::kQualityLevels> rehearsed_;
 };
 
 }  // namespace Platform::Gl

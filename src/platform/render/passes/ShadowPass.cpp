@@ -1,6 +1,7 @@
 #include "platform/render/passes/ShadowPass.h"
 
 #include "platform/render/RenderSystem.h"
+#include "platform/render/passes/Rehearsal.h"
 
 namespace Platform::Gl {
 namespace {
@@ -37,6 +38,12 @@ void ShadowPass::Update(const RenderSystem& system, const Light& sun, const Pose
 
 void ShadowPass::Forget() {
     sunId_ = 0;
+}
+
+void ShadowPass::Rehearse() {
+    list_.Begin(scenery_->Seen());
+    Gl::Rehearse(list_, nullptr);
+    DrawCasters(*scenery_);
 }
 
 void ShadowPass::UpdateScenery(const RenderSystem& system, Vec3 toSun, Vec3 eye) {

@@ -20,6 +20,9 @@ public:
     /// Makes the next Update draw everything at once.
     void Forget();
 
+    /// After an Update: draws an invisible caster of every kind.
+    void Rehearse();
+
     /// Binds the maps and tells `block` and `setup` how to read them.
     void Apply(Vec3 origin, ViewBlock& block, MeshPass::Setup& setup) const;
 
