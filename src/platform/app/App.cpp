@@ -33,7 +33,7 @@ void Play(const Identity& identity, const Options& options, const std::function<
     Engine engine({.seed = FreshSeed(),
                    .dataDir = options.dataDir,
                    .screenSize = window.DrawableSize(),
-                   .calendar = SystemCalendarTicks,
+                   .calendar = Calendar::SystemTicks,
                    .openUrl = OpenInBrowser});
     if (options.touch) InputSystem::Get().ForceTouchMode();
     start();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/Light.h"
 #include "platform/render/frame/QualityLevel.h"
 #include "platform/render/gl/ViewBlock.h"
 #include "platform/render/passes/MeshPass.h"
