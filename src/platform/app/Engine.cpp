@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Random.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
@@ -31,10 +32,13 @@ struct Engine::Systems {
 
     // Showing things.
     AudioSystem audio;
+    RenderSystem render;
 };
 
 Engine::Engine(EngineSettings settings)
-    : settings_(std::move(settings)), systems_(std::make_unique<Systems>(settings_)) {}
+    : settings_(std::move(settings)), systems_(std::make_unique<Systems>(settings_)) {
+    systems_->scenes.onReplaced = [this] { systems_->render.ResetForScene(); };
+}
 
 Engine::~Engine() {
     systems_->world.Unload([](int) { return true; });
