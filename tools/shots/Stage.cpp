@@ -16,7 +16,7 @@ constexpr float kSheetFieldOfView = 28.0f;
 constexpr float kSheetMargin = 1.08f;
 constexpr float kFloorHalfSize = 2000.0f;
 constexpr Color kFloorColor = Color::Hex(0xB9BCC2);
-constexpr Vec3 kStudioSunEuler{48.0f, 235.0f, 0.0f};
+constexpr Vec3 kStudioSunEuler{48.0f, 165.0f, 0.0f};
 
 MeshPtr FloorMesh() {
     MeshData floor{.indices = {0, 1, 2, 0, 2, 3}};

@@ -16,7 +16,8 @@ constexpr float kHouseSide = 20.0f;
 constexpr float kStorey = 3.2f;
 constexpr int kPropsPerSide = 25;
 constexpr float kPropDistance = 90.0f;
-constexpr Color kWalls[] = {Palette::kCream, Palette::kTerracotta, Palette::kOchre, Palette::kSage, Palette::kTeal, Palette::kBrick};
+constexpr Color kWalls[] = {Palette::kCream, Palette::kTerracotta, Palette::kOchre,
+                            Palette::kSage,  Palette::kTeal,       Palette::kBrick};
 
 void ModelWindow(MeshBuilder& m, float x, float y, bool lit) {
     const float z = -0.5f * kHouseSide - 0.04f;
@@ -69,8 +70,10 @@ void AddProps(Object& block, const MaterialPtr& material) {
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         for (int i = 0; i < kPropsPerSide; ++i) {
             const bool isTree = i % 6 == 3;
-            Object& prop = block.AddChild("Prop", At(Quat::Yaw(yaw) * Vec3{25.2f, 0.0f, 2.0f * static_cast<float>(i) - 25.0f}));
-            auto& renderer = prop.Add<MeshRenderer>(isTree ? tree : bollard, material, isTree ? Shadow::Scenery : Shadow::None);
+            Object& prop =
+                block.AddChild("Prop", At(Quat::Yaw(yaw) * Vec3{25.2f, 0.0f, 2.0f * static_cast<float>(i) - 25.0f}));
+            auto& renderer =
+                prop.Add<MeshRenderer>(isTree ? tree : bollard, material, isTree ? Shadow::Scenery : Shadow::None);
             if (!isTree) renderer.drawDistance = kPropDistance;
         }
     }
@@ -83,7 +86,8 @@ Platform::MaterialPtr BuildTestStreet(float ground) {
     const MaterialPtr material = MakeMaterial({.glowColor = Palette::kWindows});
     for (int row = -kBlocksEachWay; row < kBlocksEachWay; ++row) {
         for (int column = -kBlocksEachWay; column < kBlocksEachWay; ++column) {
-            const Vec3 centre = Vec3{static_cast<float>(column) + 0.5f, 0.0f, static_cast<float>(row) + 0.5f} * kBlockPitch;
+            const Vec3 centre =
+                Vec3{static_cast<float>(column) + 0.5f, 0.0f, static_cast<float>(row) + 0.5f} * kBlockPitch;
             Object& block = Object::Create("Block", At(centre.WithY(ground)));
             block.Add<MeshRenderer>(BlockMesh(rng), material, Shadow::Scenery);
             AddProps(block, material);

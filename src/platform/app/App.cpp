@@ -9,6 +9,7 @@
 #include "platform/app/EventPump.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/Window.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/base/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Painter.h"
@@ -38,6 +39,7 @@ void Play(const Identity& identity, const Options& options, const std::function<
     if (options.touch) InputSystem::Get().ForceTouchMode();
     start();
 
+    AudioOutput audio;
     EventPump events(window);
     FramePacer pacer;
     while (!engine.quitRequested) {
@@ -45,6 +47,7 @@ void Play(const Identity& identity, const Options& options, const std::function<
         events.Pump();
         engine.SetScreenSize(window.DrawableSize());
         engine.Frame(seconds, [&] {
+            audio.Update();
             if (window.IsMinimised()) return;
             painter.DrawFrame();
             window.Present();

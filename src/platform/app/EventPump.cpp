@@ -94,7 +94,8 @@ void EventPump::HandleWindow(const SDL_Event& event) {
     const Uint8 change = event.window.event;
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
     if (change == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
-    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED) InputSystem::Get().ReportAllReleased();
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED)
+        InputSystem::Get().ReportAllReleased();
 }
 
 void EventPump::UpdateCapture() {

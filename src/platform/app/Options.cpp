@@ -49,7 +49,9 @@ Options Options::Parse(const Identity& identity, int argc, const char* const* ar
 
     CLI::App parser(identity.title);
     parser.set_version_flag("--version", fmt::format("{} {}", identity.title, identity.version));
-    parser.add_option("--data-dir", options.dataDir, "Where progress is saved")->type_name("DIR")->capture_default_str();
+    parser.add_option("--data-dir", options.dataDir, "Where progress is saved")
+        ->type_name("DIR")
+        ->capture_default_str();
     parser.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     parser.add_flag("--fullscreen", options.fullScreen, "Fill the screen; F11 switches while playing");
     parser.add_flag("--touch", options.touch, "Show the touch controls; the mouse stands for a finger");

@@ -10,8 +10,8 @@ namespace Platform {
 
 /// What a program calls itself.
 struct Identity {
-    std::string title;    ///< For the window and the help.
-    std::string folder;   ///< Its folder among the user's data.
+    std::string title;   ///< For the window and the help.
+    std::string folder;  ///< Its folder among the user's data.
     std::string version;
 };
 

@@ -27,7 +27,8 @@ Bitmap ReadPixels(const Gl::Surface& surface) {
 
 }  // namespace
 
-Painter::Painter(Shaders shaders) : pipeline_(std::make_unique<Gl::Pipeline>(shaders == Shaders::Ahead)), windowHasAlpha_(WindowHasAlpha()) {}
+Painter::Painter(Shaders shaders)
+    : pipeline_(std::make_unique<Gl::Pipeline>(shaders == Shaders::Ahead)), windowHasAlpha_(WindowHasAlpha()) {}
 
 Painter::~Painter() = default;
 

@@ -17,7 +17,8 @@ TexturePtr MakeGlareTexture() {
     Bitmap bitmap(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const Vec2 at = Vec2{static_cast<float>(x), static_cast<float>(y)} * (2.0f / (kSize - 1)) - Vec2{1.0f, 1.0f};
+            const Vec2 at =
+                Vec2{static_cast<float>(x), static_cast<float>(y)} * (2.0f / (kSize - 1)) - Vec2{1.0f, 1.0f};
             const float inside = Clamp01(1.0f - at.Length());
             bitmap.At(x, y) = kWhite.WithAlpha(0.5f * Square(inside) + 0.9f * std::pow(inside, 6.0f));
         }
@@ -37,8 +38,8 @@ void DrawList::Begin(const View& view, Color light) {
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Pose& pose, const Sighting& sighting) {
-    meshes_.push_back({&mesh, &material, RowsOf(pose, material.celestial ? kZero : Eye().position), pose.scale, sighting,
-                       static_cast<std::uint32_t>(bones_.size())});
+    meshes_.push_back({&mesh, &material, RowsOf(pose, material.celestial ? kZero : Eye().position), pose.scale,
+                       sighting, static_cast<std::uint32_t>(bones_.size())});
 }
 
 void DrawList::AddBone(const Pose& pose) {

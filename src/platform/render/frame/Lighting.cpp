@@ -7,13 +7,14 @@ namespace {
 
 constexpr Color kNoonSun = Color::Hex(0xFFF0D0);
 constexpr Vec3 kNoonToSun{-0.45f, 0.77f, -0.45f};
-constexpr float kSunGain = 1.1f;  ///< Few faces meet the sun squarely, so those that do may burn out a little.
+constexpr float kSunGain = 1.1f;   ///< Few faces meet the sun squarely, so those that do may burn out a little.
+constexpr float kSkyShare = 0.3f;  ///< The sky shines on sunlit faces too, and makes their light whiter.
 
 constexpr Color kStudioKey = Color::Hex(0xFFFAF0);
 constexpr Vec3 kStudioToKey{-0.45f, 0.6f, -0.66f};  ///< In the camera's space: over its left shoulder.
 constexpr Atmosphere kStudioAir{.shade = Color::Hex(0xB0B9D2), .bounce = Color::Hex(0x8E8C98)};
 
-constexpr float kHazePerRange = 1.15f;     ///< Of the distance at which the scenery ends.
+constexpr float kHazePerRange = 1.15f;       ///< Of the distance at which the scenery ends.
 constexpr float kOpenHazeDistance = 700.0f;  ///< Metres, when nothing ends it.
 constexpr float kFogDistance = 48.0f;
 
@@ -39,7 +40,7 @@ Lighting::Lighting(const RenderSystem& system, const Camera& camera, const View&
     const Light* sun = system.Sun();
     if (sun) atmosphere = sun->atmosphere;
     toSun = sun ? -sun->Self().Forward() : kNoonToSun.Normalized();
-    sunlight = (sun ? sun->color.Shaded(sun->intensity) : kNoonSun).Shaded(kSunGain);
+    sunlight = Lerp(sun ? sun->color : kNoonSun, kWhite, kSkyShare).Shaded(kSunGain * (sun ? sun->intensity : 1.0f));
     if (view.IsOrthographic()) return;
 
     const float sceneryRange = camera.cullDistances[0];

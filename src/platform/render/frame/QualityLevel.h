@@ -5,10 +5,10 @@
 namespace Platform {
 
 struct QualityLevel {
-    int shadowMapSize;   ///< Texels along a side.
-    float shadowRange;   ///< Metres from the camera.
-    float detail;        ///< Scales the distances of the detail levels.
-    bool fineShadows;    ///< Four samples for each pixel in place of one.
+    int shadowMapSize;  ///< Texels along a side.
+    float shadowRange;  ///< Metres from the camera.
+    float detail;       ///< Scales the distances of the detail levels.
+    bool fineShadows;   ///< Four samples for each pixel in place of one.
     bool movingShadows;
     bool smoothsInSoftware;  ///< A real GPU smooths edges at every level.
 };

@@ -24,7 +24,9 @@ public:
     const Pose& Eye() const { return eye_; }
     bool IsOrthographic() const { return orthographic_; }
 
-    bool Overlaps(const Bounds& bounds) const { return !bounds.IsEmpty() && Overlaps(bounds.Centre(), bounds.HalfSize()); }
+    bool Overlaps(const Bounds& bounds) const {
+        return !bounds.IsEmpty() && Overlaps(bounds.Centre(), bounds.HalfSize());
+    }
 
     bool Overlaps(Vec3 centre, Vec3 halfSize) const {
         const Vec3 offset = centre - eye_.position;

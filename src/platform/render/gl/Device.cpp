@@ -17,7 +17,9 @@ struct PackedVertex {
 };
 
 PackedVertex Pack(const Vertex& v) {
-    const auto byte = [](float value) { return static_cast<std::int8_t>(std::lrint(Clamp(value, -1.0f, 1.0f) * 127.0f)); };
+    const auto byte = [](float value) {
+        return static_cast<std::int8_t>(std::lrint(Clamp(value, -1.0f, 1.0f) * 127.0f));
+    };
     const auto tint = std::min<std::uint8_t>(v.tint, Material::kPaletteSize);
     return {v.position, {byte(v.normal.x), byte(v.normal.y), byte(v.normal.z)},
             v.color,    {v.glow, v.gloss, tint, v.secondBoneWeight},

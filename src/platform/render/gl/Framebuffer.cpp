@@ -32,7 +32,8 @@ bool Framebuffer::Matches(const Surface& other) const {
 void Framebuffer::ResolveTo(const Surface& other) const {
     other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
-    glBlitFramebuffer(0, 0, other.width, other.height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, other.width, other.height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     other.Bind();
 }
 

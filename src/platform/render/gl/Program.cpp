@@ -21,7 +21,8 @@ std::string Source(std::string_view file, Features features) {
     for (std::size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
         if (features >> bit & 1) source += fmt::format("#define {}\n", kFeatureNames[bit]);
     }
-    return source + DataFiles::Read("shaders/view.glsl") + "#line 1\n" + DataFiles::Read(fmt::format("shaders/{}", file));
+    return source + DataFiles::Read("shaders/view.glsl") + "#line 1\n" +
+           DataFiles::Read(fmt::format("shaders/{}", file));
 }
 
 [[noreturn]] void Refuse(std::string_view file, GLuint name, decltype(glGetShaderInfoLog) readLog) {

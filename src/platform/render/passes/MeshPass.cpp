@@ -7,9 +7,9 @@ namespace {
 
 using Stage = MeshPass::Stage;
 
-constexpr float kBackHaze = 0.86f;        ///< The most that the air takes from the skyline.
-constexpr float kWaterHaze = 0.5f;        ///< The sea keeps a line against the sky.
-constexpr float kCelestialFog = 0.85f;    ///< What thick fog takes from sun, moon and clouds.
+constexpr float kBackHaze = 0.86f;      ///< The most that the air takes from the skyline.
+constexpr float kWaterHaze = 0.5f;      ///< The sea keeps a line against the sky.
+constexpr float kCelestialFog = 0.85f;  ///< What thick fog takes from sun, moon and clouds.
 
 bool IsBlended(const Material& material) {
     return material.blend == Blend::Alpha || material.blend == Blend::Additive;
@@ -73,8 +73,11 @@ void MeshPass::Prepare(const DrawList& list, const Setup& setup) {
 
 // Addresses only bring equals together here: the order of drawing does not depend on them.
 void MeshPass::MakeBatches() {
-    const auto kind = [](const Entry& e) { return std::tuple(e.item->mesh, e.item->material, e.stage, e.features, e.mirrored); };
-    std::ranges::sort(entries_, {}, [&](const Entry& e) { return std::tuple(kind(e), e.item->sighting.distance, e.item); });
+    const auto kind = [](const Entry& e) {
+        return std::tuple(e.item->mesh, e.item->material, e.stage, e.features, e.mirrored);
+    };
+    std::ranges::sort(entries_, {},
+                      [&](const Entry& e) { return std::tuple(kind(e), e.item->sighting.distance, e.item); });
 
     batches_.clear();
     instances_.clear();
@@ -105,7 +108,8 @@ void MeshPass::Draw(const Batch& batch) {
     SetState(batch.first);
     SetMaterial(program, batch.first);
     if (item.boneCount > 0) {
-        glUniform4fv(program[Uniform::Bones], static_cast<GLsizei>(item.boneCount * 3), list_->Bones()[item.firstBone].data());
+        glUniform4fv(program[Uniform::Bones], static_cast<GLsizei>(item.boneCount * 3),
+                     list_->Bones()[item.firstBone].data());
     }
 
     const GLenum indexType = device_.Bind(*item.mesh);

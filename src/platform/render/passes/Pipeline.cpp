@@ -16,7 +16,8 @@ constexpr float kDecalUnits = -4.0f;
 /// In the order of drawing, from the last one that covers the whole screen.
 std::vector<const Camera*> ScreenCameras(const RenderSystem& system) {
     std::vector<const Camera*> cameras;
-    std::ranges::copy_if(system.cameras.Items(), std::back_inserter(cameras), [](const Camera* c) { return !c->target; });
+    std::ranges::copy_if(system.cameras.Items(), std::back_inserter(cameras),
+                         [](const Camera* c) { return !c->target; });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     const auto covering = std::find_if(cameras.rbegin(), cameras.rend(),
                                        [](const Camera* c) { return c->backdrop != Camera::Backdrop::None; });

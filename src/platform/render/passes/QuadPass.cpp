@@ -14,7 +14,8 @@ QuadPass::QuadPass(Device& device) : device_(device) {
 
 void QuadPass::Upload(const DrawList& list) {
     runs_.assign(list.QuadRuns().begin(), list.QuadRuns().end());
-    std::ranges::stable_sort(runs_, {}, [](const DrawList::QuadRun& run) { return std::pair(run.order, -run.distance); });
+    std::ranges::stable_sort(runs_, {},
+                             [](const DrawList::QuadRun& run) { return std::pair(run.order, -run.distance); });
     indices_.clear();
     for (const DrawList::QuadRun& run : runs_) {
         for (std::uint32_t v = run.firstVertex; v < run.firstVertex + run.vertexCount; v += 4) {

@@ -9,8 +9,8 @@ namespace {
 /// The scenery's map reaches beyond the shadows' range by this share of it, so that the camera has room to move.
 constexpr float kSlack = 0.25f;
 
-constexpr float kSunTurn = 0.3f;   ///< Degrees after which the map is drawn again.
-constexpr float kSunJump = 8.0f;   ///< Degrees after which that cannot wait.
+constexpr float kSunTurn = 0.3f;  ///< Degrees after which the map is drawn again.
+constexpr float kSunJump = 8.0f;  ///< Degrees after which that cannot wait.
 constexpr int kTrianglesPerFrame = 9000;
 constexpr float kLiftTexels = 1.1f;  ///< A surface is looked up this far above itself, so as not to shade itself.
 
@@ -92,7 +92,8 @@ void ShadowPass::DrawMoving(const RenderSystem& system, Vec3 toSun, const Pose& 
     list_.Begin(moving_->Seen());
     system.renderers.FindCasters(list_, Shadow::Moving, movingCasters_);
     for (const Ref<Renderer>& caster : movingCasters_) {
-        RendererIndex::SubmitCaster(*caster, list_, Distance(caster->Self().Position(), eye.position) / quality_->detail);
+        RendererIndex::SubmitCaster(*caster, list_,
+                                    Distance(caster->Self().Position(), eye.position) / quality_->detail);
     }
     DrawCasters(*moving_);
 }

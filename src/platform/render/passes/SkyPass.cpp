@@ -12,11 +12,13 @@ MeshPtr MakeDome() {
     for (std::uint32_t ring = 0; ring <= kRings; ++ring) {
         const float elevation = 90.0f * std::pow(static_cast<float>(ring) / kRings, 1.8f);
         for (std::uint32_t sector = 0; sector < kSectors; ++sector) {
-            dome.vertices.push_back({Quat::Euler(-elevation, 360.0f * static_cast<float>(sector) / kSectors, 0.0f) * kForward});
+            dome.vertices.push_back(
+                {Quat::Euler(-elevation, 360.0f * static_cast<float>(sector) / kSectors, 0.0f) * kForward});
             if (ring == kRings) continue;
             const std::uint32_t here = ring * kSectors + sector;
             const std::uint32_t next = ring * kSectors + (sector + 1) % kSectors;
-            dome.indices.insert(dome.indices.end(), {here, here + kSectors, next + kSectors, here, next + kSectors, next});
+            dome.indices.insert(dome.indices.end(),
+                                {here, here + kSectors, next + kSectors, here, next + kSectors, next});
         }
     }
     return Mesh::Make(std::move(dome));
