@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
 
 namespace Platform {
+
+class BodyProxy;
 
 /// The axes of its own about which a body cannot be turned by contacts or torques.
 enum class Freeze { None = 0, RotationX = 1, RotationY = 2, RotationZ = 4, Rotation = 7 };
@@ -24,6 +28,7 @@ class Body : public Component {
 public:
     using Setup = BodySetup;
     explicit Body(BodySetup setup = {});
+    ~Body() override;
 
     float Mass() const { return setup_.mass; }
     float Drag() const { return setup_.drag; }
@@ -57,7 +62,17 @@ public:
     void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
 
 private:
+    friend class BodyProxy;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChanged() override;
+
+    /// Whether a force or a change of velocity has any effect; if so, it wakes the body.
+    bool Accepts(Vec3 value, std::string_view what) const;
+
     BodySetup setup_;
+    std::unique_ptr<BodyProxy> proxy_;
 };
 
 }  // namespace Platform

@@ -7,12 +7,26 @@
 namespace Platform {
 
 class Body;
+class ColliderProxy;
 struct MeshData;
+
+/// A collider's form, in its object's space.
+struct Shape {
+    enum class Kind { Box, Sphere, Capsule, Hull, Triangles };
+
+    Kind kind = Kind::Box;
+    Vec3 centre;
+    Vec3 size;     ///< Of the box round it.
+    int axis = 1;  ///< Of a capsule.
+    std::shared_ptr<const MeshData> mesh;
+};
 
 /// A shape on its object's layer, scaled with its object. It belongs to the nearest body at or above it, or is static.
 /// Disabling or destroying one sends no exit; enabling it inside a trigger sends a fresh enter.
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);
 
@@ -24,13 +38,25 @@ public:
 
     /// Also good while it is disabled or inactive.
     Bounds WorldBounds() const { return LocalBounds().Placed(Self().WorldPose()); }
-    virtual Bounds LocalBounds() const = 0;
+    Bounds LocalBounds() const { return Bounds::Around(shape_.centre, shape_.size * 0.5f); }
+
+    const Shape& GetShape() const { return shape_; }
 
 protected:
-    explicit Collider(bool trigger) : trigger_(trigger) {}
+    Collider(Shape shape, bool trigger);
+    void Reshape(Shape shape);
 
 private:
+    friend class ColliderProxy;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChanged() override;
+    void OnPlacementChanged() override;
+
+    Shape shape_;
     bool trigger_;
+    std::unique_ptr<ColliderProxy> proxy_;
 };
 
 struct BoxSetup {
@@ -43,7 +69,6 @@ class BoxCollider : public Collider {
 public:
     using Setup = BoxSetup;
     explicit BoxCollider(BoxSetup setup = {});
-    Bounds LocalBounds() const override;
 };
 
 struct SphereSetup {
@@ -56,7 +81,6 @@ class SphereCollider : public Collider {
 public:
     using Setup = SphereSetup;
     explicit SphereCollider(SphereSetup setup = {});
-    Bounds LocalBounds() const override;
 };
 
 struct CapsuleSetup {
@@ -71,7 +95,6 @@ class CapsuleCollider : public Collider {
 public:
     using Setup = CapsuleSetup;
     explicit CapsuleCollider(CapsuleSetup setup = {});
-    Bounds LocalBounds() const override;
 
     float Height() const;
     Vec3 Centre() const;
@@ -90,7 +113,6 @@ class MeshCollider : public Collider {
 public:
     using Setup = MeshColliderSetup;
     explicit MeshCollider(MeshColliderSetup setup);
-    Bounds LocalBounds() const override;
 };
 
 }  // namespace Platform

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
 
 namespace Platform {
 
 class Body;
+class JointProxy;
 
 struct JointSetup {
     Ref<Body> connected;
@@ -17,11 +20,22 @@ struct JointSetup {
 };
 
 /// Pins its object's body to another at one point and limits how far the two turn against each other, counted from how
-/// they stand when it is added. It serves ragdolls and the towing hitch. The two do not collide.
+/// they stand when it wakes. It serves ragdolls and the towing hitch. The two do not collide.
 class Joint : public Component {
 public:
     using Setup = JointSetup;
     explicit Joint(JointSetup setup);
+    ~Joint() override;
+
+private:
+    friend class PhysicsWorld;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    JointSetup setup_;
+    std::unique_ptr<JointProxy> proxy_;
 };
 
 }  // namespace Platform

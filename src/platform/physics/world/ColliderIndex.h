@@ -1,0 +1,66 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+
+#include "platform/physics/world/ColliderProxy.h"
+
+namespace Platform {
+
+/// Finds live colliders by place, for queries and triggers. Unlike Bullet's broadphase it knows each collider of a body.
+class ColliderIndex {
+public:
+    /// Colliders are kept in four groups, so that a search skips at once those that it has no use for.
+    using Groups = unsigned;
+    static constexpr Groups kStaticSolids = 1;
+    static constexpr Groups kBodySolids = 2;
+    static constexpr Groups kStaticTriggers = 4;
+    static constexpr Groups kBodyTriggers = 8;
+    static constexpr Groups kSolids = kStaticSolids | kBodySolids;
+    static constexpr Groups kTriggers = kStaticTriggers | kBodyTriggers;
+    static constexpr Groups kOnBodies = kBodySolids | kBodyTriggers;
+    static constexpr Groups kAll = kSolids | kTriggers;
+
+    /// Adds the collider, or follows it to its new bounds.
+    void Put(ColliderProxy& collider);
+    void Remove(ColliderProxy& collider);
+
+    /// Rebuilds the trees that have taken in many colliders, as they do when a scene wakes.
+    void Balance();
+
+    /// Visits the colliders whose bounds, and those of the branches above them, pass `reaches`.
+    template <class Test, class Visit>
+    void Search(Groups groups, Test&& reaches, Visit&& visit) const {
+        for (std::size_t group = 0; group < trees_.size(); ++group) {
+            const btDbvtNode* root = trees_[group].nodes.m_root;
+            if (root && (groups >> group & 1u)) Descend(*root, reaches, visit);
+        }
+    }
+
+    template <class Visit>
+    void ForEachNear(const Bounds& bounds, Groups groups, Visit&& visit) const {
+        Search(
+            groups, [&](const Bounds& branch) { return branch.Overlaps(bounds); }, visit);
+    }
+
+private:
+    struct Tree {
+        btDbvt nodes;
+        int arrivals = 0;  ///< Since it was last rebuilt.
+    };
+
+    template <class Test, class Visit>
+    static void Descend(const btDbvtNode& node, Test& reaches, Visit& visit) {
+        if (!reaches(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
+        if (node.isleaf()) return visit(*static_cast<ColliderProxy*>(node.data));
+        Descend(*node.childs[0], reaches, visit);
+        Descend(*node.childs[1], reaches, visit);
+    }
+
+    btDbvt& TreeOf(const ColliderProxy& collider) { return trees_[collider.group].nodes; }
+
+    std::array<Tree, 4> trees_;
+};
+
+}  // namespace Platform

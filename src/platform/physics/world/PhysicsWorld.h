@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/Current.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/world/ColliderIndex.h"
+#include "platform/physics/world/CollisionTracker.h"
+#include "platform/physics/world/Dynamics.h"
+#include "platform/physics/world/TriggerTracker.h"
+#include "platform/physics/world/WheelSolver.h"
+#include "platform/scene/LiveList.h"
+
+namespace Platform {
+
+/// The engine's physics. Components queue themselves when they change, and are caught up with before a query or step.
+class PhysicsWorld : public Current<PhysicsWorld> {
+public:
+    /// Moves the bodies on by one step and writes their poses to their objects.
+    void Simulate();
+
+    /// Sends the trigger and collision hooks of the step that has just been simulated.
+    void ReportContacts();
+
+    void Queue(Collider& collider) { staleColliders_.emplace_back(collider); }
+    void Queue(Body& body) { staleBodies_.emplace_back(body); }
+    void Sync();
+
+    std::uint32_t NextSerial() { return ++lastSerial_; }
+    void DropJointsOf(const BodyProxy& body);
+
+    /// The nearest hit among the colliders that `accepts` lets through.
+    template <class Filter>
+    std::optional<RayHit> CastRay(Ray ray, LayerMask mask, Triggers sees, Filter&& accepts) const {
+        std::optional<RayHit> nearest;
+        const auto reaches = [&](const Bounds& bounds) { return Clip(ray, bounds).has_value(); };
+        index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
+            if (!Includes(mask, collider.layer) || !accepts(collider)) return;
+            const auto hit = Platform::CastRay(ray, collider.placed);
+            if (!hit) return;
+            nearest = hit;
+            nearest->collider = &collider.owner;
+            ray.length = hit->distance;
+        });
+        return nearest;
+    }
+
+    template <class Visit>
+    void CastSphere(const Ray& ray, float radius, LayerMask mask, Triggers sees, Visit&& visit) const {
+        const auto reaches = [&](const Bounds& bounds) {
+            return Clip(ray, {bounds.min - kOne * radius, bounds.max + kOne * radius}).has_value();
+        };
+        index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
+            auto hit = Includes(mask, collider.layer) ? Platform::CastSphere(ray, radius, collider.placed) : std::nullopt;
+            if (!hit) return;
+            hit->collider = &collider.owner;
+            visit(*hit);
+        });
+    }
+
+    static ColliderIndex::Groups GroupsFor(Triggers sees) {
+        return sees == Triggers::Hit ? ColliderIndex::kAll : ColliderIndex::kSolids;
+    }
+
+    Dynamics dynamics;
+    ColliderIndex index;
+    TriggerTracker triggers;
+    WheelSolver wheels;
+    LiveList<Body> bodies;
+    LiveList<Joint> joints;
+
+private:
+    void WritePoses();
+
+    CollisionTracker collisions_;
+    Refs<Collider> staleColliders_;
+    Refs<Body> staleBodies_;
+    std::vector<BodyProxy*> simulated_;
+    std::uint32_t lastSerial_ = 0;
+};
+
+}  // namespace Platform
