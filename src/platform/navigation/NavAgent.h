@@ -1,14 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/navigation/Navigation.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
 
+class AgentProxy;
+
 /// Steers for a body that something else moves. While live it follows its object, keeps that on the mesh, steers round
 /// other agents and offers the velocity that it would like. It never turns the object.
 class NavAgent : public Component {
 public:
+    NavAgent();
+    ~NavAgent() override;
+
     AreaMask areas = kWalkArea;
     float speed = 3.5f;  ///< Metres a second.
     float radius = 0.35f;
@@ -29,6 +36,14 @@ public:
     /// Puts the object on the nearest point of the mesh, or at `point` itself when there is none near, and drops the
     /// path. Also works while disabled.
     bool Warp(Vec3 point);
+
+private:
+    friend class AgentProxy;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::unique_ptr<AgentProxy> proxy_;
 };
 
 }  // namespace Platform
