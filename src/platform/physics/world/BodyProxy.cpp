@@ -1,5 +1,7 @@
 #include "platform/physics/world/BodyProxy.h"
 
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
 #include <cstring>
 
 #include "platform/physics/world/PhysicsWorld.h"
