@@ -4,6 +4,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/math/Random.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/navigation/world/NavWorld.h"
+#include "platform/physics/world/PhysicsWorld.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
@@ -29,6 +31,8 @@ struct Engine::Systems {
     SceneLoader scenes;
 
     // Moving things.
+    PhysicsWorld physics;
+    NavWorld navigation;
 
     // Showing things.
     AudioSystem audio;
@@ -53,6 +57,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& present) {
     s.world.RunStarts();
     while (s.clock.BeginStep()) Step();
 
+    s.navigation.Plan();
     s.world.RunPass(Hook::Frame);
     s.scheduler.ResumeDue(Scheduler::Moment::Frame);
 
@@ -69,6 +74,9 @@ void Engine::Frame(float realSeconds, const std::function<void()>& present) {
 void Engine::Step() {
     Systems& s = *systems_;
     s.world.RunPass(Hook::Step);
+    s.physics.Simulate();
+    s.navigation.Step();
+    s.physics.ReportContacts();
 
     s.scheduler.ResumeDue(Scheduler::Moment::Step);
     s.input.EndStep();
