@@ -110,7 +110,8 @@ std::string BakeNavMesh(const NavGeometry& geometry) {
     std::string tiles;
     for (const NavTile& tile : grid.tiles) {
         const Vec3 middle = tile.bounds.Centre();
-        if (tile.failed) throw Fatal(fmt::format("The ground near x {:.0f}, z {:.0f} cannot be baked.", middle.x, middle.z));
+        if (tile.failed)
+            throw Fatal(fmt::format("The ground near x {:.0f}, z {:.0f} cannot be baked.", middle.x, middle.z));
         if (tile.data.empty()) continue;
         ++header.tileCount;
         header.mostPolygons = std::max(header.mostPolygons, tile.polygonCount);

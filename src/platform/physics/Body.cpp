@@ -6,13 +6,15 @@
 namespace Platform {
 namespace {
 
+constexpr float kLeastMass = 1e-4f;  ///< Kilograms.
+
 bool CheckFinite(Vec3 value, std::string_view what) {
     if (!value.IsFinite()) Log::Error("A body refused a {} that is not finite", what);
     return value.IsFinite();
 }
 
-bool CheckAmount(float value, std::string_view what) {
-    const bool valid = std::isfinite(value) && value >= 0.0f;
+bool CheckAmount(float value, std::string_view what, float least = 0.0f) {
+    const bool valid = std::isfinite(value) && value >= least;
     if (!valid) Log::Error("A body refused a {} of {}", what, value);
     return valid;
 }
@@ -27,7 +29,7 @@ Body::Body(BodySetup setup) : setup_(setup), proxy_(std::make_unique<BodyProxy>(
 Body::~Body() = default;
 
 void Body::SetMass(float mass) {
-    if (!CheckAmount(mass, "mass") || !CheckAmount(1.0f / mass, "inverse mass")) return;
+    if (!CheckAmount(mass, "mass", kLeastMass)) return;
     setup_.mass = mass;
     proxy_->ApplyMass();
 }
@@ -37,7 +39,7 @@ void Body::SetDrag(float drag) {
 }
 
 void Body::SetAngularDrag(float drag) {
-    if (CheckAmount(drag, "angular drag")) setup_.angularDrag = drag;
+    if (CheckAmount(drag, "spin drag")) setup_.angularDrag = drag;
 }
 
 void Body::SetUseGravity(bool use) {

@@ -25,7 +25,7 @@ struct WheelHit {
     Ref<Collider> collider;
     Vec3 point;
     Vec3 normal;
-    float load = 0.0f;  ///< Newtons on the spring.
+    float load = 0.0f;          ///< Newtons on the spring.
     float forwardSlip = 0.0f;   ///< Above 0 while the tread outruns the ground; -1 when locked going forwards.
     float sidewaysSlip = 0.0f;  ///< The tangent of the angle at which it slides to its right.
 };

@@ -14,7 +14,8 @@ void AddGround(NavGeometry& geometry, Rect area, float height, AreaMask areas) {
     geometry.triangles.insert(geometry.triangles.end(), {{a, b, c, areas}, {a, c, d, areas}});
 }
 
-/// A road along z with a crossing at z 60, raised pavements, a kiosk on the right one, and a yard that nobody can reach.
+/// A road along z with a crossing at z 60, raised pavements, a kiosk on the right one, and a yard that nobody can
+/// reach.
 NavGeometry Street() {
     NavGeometry geometry;
     AddGround(geometry, {{-15, 0}, {-5, 80}}, 0.15f, kWalkArea);
@@ -30,14 +31,18 @@ NavGeometry Street() {
 NavGeometry Maze() {
     NavGeometry geometry;
     AddGround(geometry, {{0, 0}, {60, 60}}, 0.0f, kWalkArea);
-    for (int row = 1; row < 6; ++row) geometry.solids.push_back({{row % 2 ? 25.0f : 35.0f, 1, row * 10.0f}, {}, {56, 3, 1}});
-    for (int i = 0; i < 60; ++i) geometry.solids.push_back({{i % 10 * 5.0f + 8, 1, i / 10 * 10.0f + 5}, {}, {0.2f, 3, 0.2f}});
+    for (int row = 1; row < 6; ++row)
+        geometry.solids.push_back({{row % 2 ? 25.0f : 35.0f, 1, row * 10.0f}, {}, {56, 3, 1}});
+    for (int i = 0; i < 60; ++i)
+        geometry.solids.push_back({{i % 10 * 5.0f + 8, 1, i / 10 * 10.0f + 5}, {}, {0.2f, 3, 0.2f}});
     return geometry;
 }
 
 /// Goes where its agent wants, as a body would.
 struct Walker : Component {
-    void OnStep() override { Self().SetPosition(Self().Position() + Self().Need<NavAgent>().DesiredVelocity() * Time::kStep); }
+    void OnStep() override {
+        Self().SetPosition(Self().Position() + Self().Need<NavAgent>().DesiredVelocity() * Time::kStep);
+    }
 };
 
 class Navigating : public EngineTest {
@@ -143,9 +148,9 @@ TEST_F(Navigating, AnAgentIsHeldOnTheMeshUnlessItIsPutFarFromIt) {
     }
     EXPECT_LT(Distance(object.Position(), {5, 0.5f, 40}), 0.4f);
 
-    object.SetPosition({0, 0, 40});
+    object.SetPosition({1, 0, 40});
     Seconds(1);
-    EXPECT_EQ(object.Position(), Vec3(0, 0, 40));
+    EXPECT_EQ(object.Position(), Vec3(1, 0, 40));
     agent.SetDestination({10, 0, 45});
     EXPECT_TRUE(Reaches(agent, {10, 0, 45}, 6)) << "it walks back from the road";
 

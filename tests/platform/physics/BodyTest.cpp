@@ -89,7 +89,9 @@ TEST_F(Bodies, APersonCrossesSeamsAndAKerbWithoutTrippingAndStandsOnASlope) {
     for (int step = 0; step < 200; ++step) {
         person.SetVelocity({0, person.Velocity().y, 6});
         Steps(1);
-        if (person.Self().Position().z < 9.5f) { ASSERT_NEAR(person.Self().Position().y, 0.0f, 0.005f) << step; }
+        if (person.Self().Position().z < 9.5f) {
+            ASSERT_NEAR(person.Self().Position().y, 0.0f, 0.005f) << step;
+        }
     }
     EXPECT_GT(person.Self().Position().z, 22.5f);
 
@@ -161,7 +163,8 @@ TEST(TwinRuns, OfATumblingHeapMatchExactly) {
         Object::Create("floor").Add<BoxCollider>({.size = {50, 1, 50}});
         std::vector<Object*> crates;
         for (int i = 0; i < 30; ++i) {
-            crates.push_back(&Object::Create("crate", {{i % 3 * 0.7f, 2.0f + i, i % 2 * 0.4f}, Quat::Euler(i * 17, i * 31, 0)}));
+            crates.push_back(
+                &Object::Create("crate", {{i % 3 * 0.7f, 2.0f + i, i % 2 * 0.4f}, Quat::Euler(i * 17, i * 31, 0)}));
             crates.back()->Add<BoxCollider>();
             crates.back()->Add<Body>();
         }

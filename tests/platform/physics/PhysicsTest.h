@@ -25,7 +25,9 @@ struct ContactLog : Component {
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.Self().name); }
     void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision& collision) override { events.push_back("part " + collision.other.Self().name); }
+    void OnCollisionExit(const Collision& collision) override {
+        events.push_back("part " + collision.other.Self().name);
+    }
     void OnCollisionEnter(const Collision& collision) override {
         events.push_back("hit " + collision.other.Self().name);
         relativeVelocity = collision.relativeVelocity;
@@ -60,7 +62,8 @@ protected:
             const auto next = static_cast<std::uint32_t>(mesh->vertices.size());
             mesh->vertices.push_back({{-10, point.y, point.x}});
             mesh->vertices.push_back({{10, point.y, point.x}});
-            if (next > 0) mesh->indices.insert(mesh->indices.end(), {next - 2, next, next + 1, next - 2, next + 1, next - 1});
+            if (next > 0)
+                mesh->indices.insert(mesh->indices.end(), {next - 2, next, next + 1, next - 2, next + 1, next - 1});
         }
         Object& object = Object::Create("strip");
         object.Add<MeshCollider>({.mesh = mesh});

@@ -22,7 +22,8 @@ TEST_F(TriggerPairs, NeedABodyOnEitherSide) {
         for (const float height : {5.55f, 5.45f, 0.0f, 6.0f}) {
             visitor.SetPosition(visitor.Position().WithY(height));
             Steps(2);
-            EXPECT_EQ(log.events.size(), !c.seen || height == 5.55f ? 0u : (height == 6.0f ? 2u : 1u)) << c.name << height;
+            EXPECT_EQ(log.events.size(), !c.seen || height == 5.55f ? 0u : (height == 6.0f ? 2u : 1u))
+                << c.name << height;
         }
         visitor.SetActive(false);
     }

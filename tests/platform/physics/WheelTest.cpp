@@ -9,7 +9,8 @@ protected:
     Wheels() {
         cart.Add<BoxCollider>({.size = {1.7f, 0.6f, 4}});
         for (const Vec3 corner : {Vec3{-1, 0, 1}, Vec3{1, 0, 1}, Vec3{-1, 0, -1}, Vec3{1, 0, -1}}) {
-            wheels.push_back(&cart.AddChild("wheel", At(Scale(corner, {0.8f, 0, 1.3f}) - kUp * 0.1f)).Add<WheelCollider>());
+            wheels.push_back(
+                &cart.AddChild("wheel", At(Scale(corner, {0.8f, 0, 1.3f}) - kUp * 0.1f)).Add<WheelCollider>());
         }
     }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kFirstLegBudget = 64;  ///< Polygons searched at once when a destination is set.
 
 // All in metres.
-constexpr float kLeash = 1.0f;   ///< An object that moves further in one step was put there, and is not pulled back.
+constexpr float kLeash = 1.0f;  ///< An object that moves further in one step was put there, and is not pulled back.
 constexpr float kOnMesh = 0.05f;
 constexpr float kSameGoal = 3.0f;
 constexpr float kCornerRoom = 0.3f;
@@ -143,7 +143,8 @@ void AgentProxy::Steer(NavMesh& mesh) {
     std::array<unsigned char, kCorners> flags;
     std::array<dtPolyRef, kCorners> polygons;
     const dtQueryFilter filter = FilterFor(owner.areas);
-    const int count = corridor_.findCorners(&corners[0].x, flags.data(), polygons.data(), kCorners, &mesh.query, &filter);
+    const int count =
+        corridor_.findCorners(&corners[0].x, flags.data(), polygons.data(), kCorners, &mesh.query, &filter);
     if (count == 0) return;
 
     Vec3 aim = (corners[0] - here).Flat();

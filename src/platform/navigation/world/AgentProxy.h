@@ -37,9 +37,9 @@ public:
     NavAgent& owner;
     std::optional<NavPlace> goal;
     bool awaitsPlan = false;
-    Vec3 heading;           ///< Level and of unit length, or zero with nowhere to go.
+    Vec3 heading;             ///< Level and of unit length, or zero with nowhere to go.
     float clearAhead = 0.0f;  ///< Metres to the end of its way, when that is the next corner.
-    float swerve = 0.0f;    ///< Sideways for each metre ahead, to the right, round other agents.
+    float swerve = 0.0f;      ///< Sideways for each metre ahead, to the right, round other agents.
 
 private:
     void Locate(NavMesh& mesh);

@@ -66,7 +66,8 @@ void NavMesh::AddTile(std::string_view data) {
     Require(data.size() >= sizeof(dtMeshHeader));
     auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
     std::memcpy(copy, data.data(), data.size());
-    const bool added = dtStatusSucceed(mesh_.addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr));
+    const bool added =
+        dtStatusSucceed(mesh_.addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr));
     if (!added) dtFree(copy);
     Require(added);
 }
@@ -109,8 +110,8 @@ bool NavMesh::FindCorners(const NavPlace& from, const NavPlace& to, AreaMask are
     if (path.empty() || path.back() != to.polygon) return false;
     corners.resize(kMostCorners);
     int count = 0;
-    query.findStraightPath(&from.point.x, &to.point.x, path.data(), static_cast<int>(path.size()), &corners[0].x, nullptr,
-                           nullptr, &count, kMostCorners);
+    query.findStraightPath(&from.point.x, &to.point.x, path.data(), static_cast<int>(path.size()), &corners[0].x,
+                           nullptr, nullptr, &count, kMostCorners);
     corners.resize(count);
     return count > 0;
 }

@@ -211,7 +211,8 @@ void BodyProxy::StopShortOfWalls() {
 
     const Vec3 direction = move.Normalized();
     const btVector3 along = ToBullet(direction) * main.placed.transform.getBasis();
-    const float lead = static_cast<const btConvexShape&>(*main.shape).localGetSupportingVertex(along).dot(along) - radius;
+    const float lead =
+        static_cast<const btConvexShape&>(*main.shape).localGetSupportingVertex(along).dot(along) - radius;
     const Ray ray{FromBullet(main.placed.transform.getOrigin()), direction, move.Length() + lead};
     float allowed = move.Length();
     const PhysicsWorld& world = PhysicsWorld::Get();

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-/// Finds live colliders by place, for queries and triggers. Unlike Bullet's broadphase it knows each collider of a body.
+/// Finds live colliders by place, for queries and triggers. Unlike Bullet's broadphase it knows each collider of a
+/// body.
 class ColliderIndex {
 public:
     /// Colliders are kept in four groups, so that a search skips at once those that it has no use for.

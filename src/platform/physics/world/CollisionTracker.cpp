@@ -23,7 +23,8 @@ void CollisionTracker::Gather() {
         for (int i = 0; i < manifold->getNumContacts(); ++i) {
             const btManifoldPoint& point = manifold->getContactPoint(i);
             if (point.getDistance() > kTouchingDistance && point.getAppliedImpulse() == 0.0f) continue;
-            AddPoint(ColliderAt(*manifold->getBody0(), point.m_index0), ColliderAt(*manifold->getBody1(), point.m_index1),
+            AddPoint(ColliderAt(*manifold->getBody0(), point.m_index0),
+                     ColliderAt(*manifold->getBody1(), point.m_index1),
                      {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)},
                      point.getAppliedImpulse());
         }

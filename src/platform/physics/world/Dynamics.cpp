@@ -13,9 +13,9 @@ extern btShapePairCallback gCompoundCompoundChildShapePairCallback;
 namespace Platform {
 namespace {
 
-constexpr float kFloorCosine = 0.7f;     ///< Surfaces up to 45 degrees are floors.
-constexpr float kGrazeCosine = 0.2f;     ///< An edge that is not touched yet is smoothed up to this far from its face.
-constexpr float kStandingSpeed = 0.1f;   ///< Metres a second.
+constexpr float kFloorCosine = 0.7f;      ///< Surfaces up to 45 degrees are floors.
+constexpr float kGrazeCosine = 0.2f;      ///< An edge that is not touched yet is smoothed up to this far from its face.
+constexpr float kStandingSpeed = 0.1f;    ///< Metres a second.
 constexpr float kOverlapRecovery = 0.4f;  ///< The share of a deep overlap that one step undoes.
 
 /// Pairs need a side that can be pushed, and layers that meet.
@@ -55,7 +55,8 @@ bool StandsStill(const btRigidBody& body) {
            FromBullet(body.getLinearVelocity()).Flat().LengthSquared() < Square(kStandingSpeed);
 }
 
-/// Something that slides over a seam meets the next piece's edge first, with a normal that leans back and would trip it.
+/// Something that slides over a seam meets the next piece's edge first, with a normal that leans back and would trip
+/// it.
 void SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper& scenery, const btRigidBody& body, float side) {
     const btVector3 normal = point.m_normalWorldOnB * side;
     btVector3 smooth = FaceNormal(scenery, normal, point.getDistance());

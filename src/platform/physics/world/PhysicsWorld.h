@@ -52,7 +52,8 @@ public:
             return Clip(ray, {bounds.min - kOne * radius, bounds.max + kOne * radius}).has_value();
         };
         index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
-            auto hit = Includes(mask, collider.layer) ? Platform::CastSphere(ray, radius, collider.placed) : std::nullopt;
+            auto hit =
+                Includes(mask, collider.layer) ? Platform::CastSphere(ray, radius, collider.placed) : std::nullopt;
             if (!hit) return;
             hit->collider = &collider.owner;
             visit(*hit);

@@ -14,9 +14,9 @@ constexpr float kSubStep = Time::kStep / kSubSteps;
 constexpr float kLeastRollingSpeed = 0.02f;
 constexpr float kLeastReportedSpeed = 3.0f;
 
-constexpr float kDamperBlowOff = 1.2f;   ///< Metres a second beyond which a damper pushes no harder: kerbs stay soft.
-constexpr float kBumpStopFactor = 6.0f;  ///< How much stiffer the spring is beyond the end of its travel.
-constexpr float kDeepestBump = 0.1f;     ///< Metres.
+constexpr float kDamperBlowOff = 1.2f;    ///< Metres a second beyond which a damper pushes no harder: kerbs stay soft.
+constexpr float kBumpStopFactor = 6.0f;   ///< How much stiffer the spring is beyond the end of its travel.
+constexpr float kDeepestBump = 0.1f;      ///< Metres.
 constexpr float kLightestGround = 0.25f;  ///< Loose things under this share of the vehicle's mass do not carry it.
 constexpr float kMaxSpin = 600.0f;        ///< Radians a second.
 
@@ -101,7 +101,8 @@ struct WheelSolver::Tyre {
     void Roll(Chassis& chassis) {
         // Both directions draw on one patch of rubber: `usage` is 1 where their slips together reach the peak.
         const float rolling = std::max(std::abs(chassis.SpeedAlong(forward)), kLeastRollingSpeed);
-        const Vec2 slips{sliding.x / wheel->forwardFriction.extremumSlip, sliding.y / wheel->sidewaysFriction.extremumSlip};
+        const Vec2 slips{sliding.x / wheel->forwardFriction.extremumSlip,
+                         sliding.y / wheel->sidewaysFriction.extremumSlip};
         const float usage = std::max(slips.Length() / rolling, 1.0f);
         const Grip sideways = GripOf(wheel->sidewaysFriction, usage, rolling);
         chassis.Push(side, sideways.ImpulseFor(-chassis.SpeedAlong(side), side.inverseMass));
@@ -128,7 +129,8 @@ struct WheelSolver::Tyre {
             return lockedImpulse;
         }
         const float spin = (momentum - brake * Sign(toHold)) / inertia;
-        const float impulse = grip.ImpulseFor(spin * radius - groundSpeed, forward.inverseMass + Square(radius) / inertia);
+        const float impulse =
+            grip.ImpulseFor(spin * radius - groundSpeed, forward.inverseMass + Square(radius) / inertia);
         wheel->spin_ = Clamp(spin - impulse * radius / inertia, -kMaxSpin, kMaxSpin);
         return impulse;
     }
@@ -164,7 +166,8 @@ void WheelSolver::Step() {
         if (!wheel->body_) wheel->body_ = wheel->Self().GetInParents<Body>();
         if (wheel->body_ && BodyProxy::Of(*wheel->body_).IsSimulated()) byBody_.push_back(wheel);
     }
-    std::ranges::sort(byBody_, {}, [](const WheelCollider* wheel) { return std::pair(wheel->body_->Id(), wheel->Id()); });
+    std::ranges::sort(byBody_, {},
+                      [](const WheelCollider* wheel) { return std::pair(wheel->body_->Id(), wheel->Id()); });
     for (auto first = byBody_.begin(); first != byBody_.end();) {
         const Ref<Body> body = (*first)->body_;
         const auto last = std::find_if(first, byBody_.end(), [&](const auto* wheel) { return wheel->body_ != body; });
