@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/animation/AnimId.h"
 #include "platform/animation/Bone.h"
@@ -9,6 +11,9 @@
 namespace Platform {
 
 struct AnimatorController;
+class HumanoidRig;
+class LayerPlayer;
+class TrackTargets;
 
 enum class Hand { Left, Right };
 
@@ -19,13 +24,18 @@ struct LookAtWeights {
 };
 
 /// Plays a controller on the objects at and below its own: a person, a gate or a panel. Clip events arrive as messages
-/// on its object. Deactivating the object resets it; disabling the component leaves the pose to others, such as a
-/// ragdoll. A parameter or state that the controller lacks is logged as an error.
+/// on its object. Deactivating the object resets it. So does disabling the component, which also leaves the pose to
+/// others, such as a ragdoll, and takes no orders until it is enabled again.
+/// A parameter or state that the controller lacks is logged as an error.
 class Animator : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    ~Animator() override;
 
     bool realTime = false;  ///< Also runs while the game is paused.
+
+    /// When it gives false the bones are left as they are, while time, events and hooks go on.
+    std::function<bool()> isSeen;
 
     void SetFloat(AnimId parameter, float value);
 
@@ -51,6 +61,30 @@ public:
     // For OnAnimatorIK; they hold for that one pass.
     void SetLookAt(Vec3 point, LookAtWeights weights);
     void SetHandGoal(Hand hand, const Object& goal, float weight);
+
+private:
+    friend class Animation;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Update();
+    void Reset();
+    void Enter(AnimId state, float normalizedTime, float fade);
+    void PoseBody();
+    HumanoidRig& Rig() const;
+
+    /// Null, and an error in the log, for a parameter that the controller lacks.
+    const float* Find(AnimId parameter) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<float> values_;     ///< In the order of the controller's parameters.
+    std::vector<float> dampRates_;  ///< Likewise, of those that are damped.
+    std::vector<int> triggers_;     ///< The parameters that the next pass clears.
+    std::vector<LayerPlayer> layers_;
+    std::unique_ptr<TrackTargets> targets_;
+    mutable std::unique_ptr<HumanoidRig> rig_;
+    bool everPosed_ = false;
 };
 
 }  // namespace Platform
