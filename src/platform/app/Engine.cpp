@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Random.h"
@@ -33,6 +34,7 @@ struct Engine::Systems {
     // Moving things.
     PhysicsWorld physics;
     NavWorld navigation;
+    Animation animation;
 
     // Showing things.
     AudioSystem audio;
@@ -60,6 +62,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& present) {
     s.navigation.Plan();
     s.world.RunPass(Hook::Frame);
     s.scheduler.ResumeDue(Scheduler::Moment::Frame);
+    s.animation.Update();
 
     s.world.RunPass(Hook::LateFrame);
 
