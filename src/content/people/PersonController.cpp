@@ -20,15 +20,21 @@ std::vector<Condition> OnFoot(std::vector<Condition> more) {
 }
 
 AnimLayer BaseLayer() {
-    AnimLayer layer{
-        .states = {{"Locomotion", Motions::Locomotion()}, {"Sprint", Motions::Sprint()}, {"Crouch", Motions::Crouch()},
-                   {"Aimed Steps", Motions::AimedSteps(false)}, {"Crouched Steps", Motions::AimedSteps(true)},
-                   {"Swim", Motions::Swim()}, {"Fall", Motions::Fall()}, {"Burn", Motions::Burn()},
-                   {"ADance", Motions::SwayDance()}, {"BDance", Motions::WaveDance()},
-                   {"CDance", Motions::DiscoDance()}, {"DDance", Motions::BounceDance()}},
-        .transitions = {{.to = "Swim", .when = {"Water"}, .fade = 0.3f},
-                        {.to = "Fall", .when = {"Falling", {"Water", false}}, .fade = 0.3f},
-                        {.to = "Burn", .when = {"Flame", {"Water", false}, {"Falling", false}}}}};
+    AnimLayer layer{.states = {{"Locomotion", Motions::Locomotion()},
+                               {"Sprint", Motions::Sprint()},
+                               {"Crouch", Motions::Crouch()},
+                               {"Aimed Steps", Motions::AimedSteps(false)},
+                               {"Crouched Steps", Motions::AimedSteps(true)},
+                               {"Swim", Motions::Swim()},
+                               {"Fall", Motions::Fall()},
+                               {"Burn", Motions::Burn()},
+                               {"ADance", Motions::SwayDance()},
+                               {"BDance", Motions::WaveDance()},
+                               {"CDance", Motions::DiscoDance()},
+                               {"DDance", Motions::BounceDance()}},
+                    .transitions = {{.to = "Swim", .when = {"Water"}, .fade = 0.3f},
+                                    {.to = "Fall", .when = {"Falling", {"Water", false}}, .fade = 0.3f},
+                                    {.to = "Burn", .when = {"Flame", {"Water", false}, {"Falling", false}}}}};
     const auto gait = [&](AnimId from, AnimId to, std::vector<Condition> when) {
         layer.transitions.push_back({from, to, OnFoot(std::move(when)), 0.0f, kGaitFade, true});
     };
@@ -40,12 +46,14 @@ AnimLayer BaseLayer() {
     for (const AnimId from : {"Crouch", "Aimed Steps", "Crouched Steps", "Swim", "Fall", "Burn"}) {
         gait(from, "Locomotion", {{"aiming", false}, {"crouch", false}});
     }
-    for (const AnimId dance : {"ADance", "BDance", "CDance", "DDance"}) gait(dance, "Locomotion", {Condition::Above("vertical", 0.1f)});
+    for (const AnimId dance : {"ADance", "BDance", "CDance", "DDance"})
+        gait(dance, "Locomotion", {Condition::Above("vertical", 0.1f)});
     return layer;
 }
 
 /// A layer with a state for each type of gun, which plays while `when` holds.
-AnimLayer GunLayer(AnimId empty, std::span<const AnimId> names, Motion (*motion)(const Handling&), const std::vector<Condition>& when) {
+AnimLayer GunLayer(AnimId empty, std::span<const AnimId> names, Motion (*motion)(const Handling&),
+                   const std::vector<Condition>& when) {
     AnimLayer layer{.states = {{empty}}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         layer.states.push_back({names[i], motion(kHandlings[i])});
@@ -78,13 +86,20 @@ AnimLayer AimLayer() {
 }
 
 AnimLayer ActionLayer() {
-    AnimLayer layer{.states = {{"Empty Action"}, {"Punch", Motions::Punches()}, {"Rifle Reload", Motions::RifleReload()},
-                               {"RPG_Reload", Motions::RocketReload()}, {"Fright", Motions::Fright()}},
-                    .transitions = {{.to = "Punch", .when = {"punch"}, .fade = 0.06f},
-                                    {.from = "Punch", .to = "Punch", .when = {"punch"}, .exitTime = 0.7f, .fade = 0.06f},
-                                    {.from = "Empty Action", .to = "Fright", .when = {"Fear", {"weaponType", 0}, {"aiming", false}}, .fade = 0.1f},
-                                    {.from = "Fright", .to = "Empty Action", .when = {"aiming"}}},
-                    .mask = kUpperBody};
+    AnimLayer layer{
+        .states = {{"Empty Action"},
+                   {"Punch", Motions::Punches()},
+                   {"Rifle Reload", Motions::RifleReload()},
+                   {"RPG_Reload", Motions::RocketReload()},
+                   {"Fright", Motions::Fright()}},
+        .transitions = {{.to = "Punch", .when = {"punch"}, .fade = 0.06f},
+                        {.from = "Punch", .to = "Punch", .when = {"punch"}, .exitTime = 0.7f, .fade = 0.06f},
+                        {.from = "Empty Action",
+                         .to = "Fright",
+                         .when = {"Fear", {"weaponType", 0}, {"aiming", false}},
+                         .fade = 0.1f},
+                        {.from = "Fright", .to = "Empty Action", .when = {"aiming"}}},
+        .mask = kUpperBody};
     layer.transitions.push_back({.to = "Empty Action", .exitTime = 0.92f, .fade = 0.2f});
     return layer;
 }
@@ -96,8 +111,11 @@ AnimLayer DrivingLayer() {
     const auto leave = [](AnimId state, AnimId flag, float exitTime) {
         return Transition{state, "Empty Override", {{flag, false}}, exitTime, kGaitFade};
     };
-    return {.states = {{"Empty Override"}, {"Drive Car", Motions::DriveCar(), kSeatFade}, {"Passenger", Motions::Passenger(), kSeatFade},
-                       {"Drive Bike", Motions::DriveBike()}, {"Pulled", Motions::Pulled()}},
+    return {.states = {{"Empty Override"},
+                       {"Drive Car", Motions::DriveCar(), kSeatFade},
+                       {"Passenger", Motions::Passenger(), kSeatFade},
+                       {"Drive Bike", Motions::DriveBike()},
+                       {"Pulled", Motions::Pulled()}},
             .transitions = {leave("Drive Car", "DriveCar", 0.51f), leave("Passenger", "PasTaxi", 0.51f),
                             leave("Drive Bike", "DriveBike", 0.81f), leave("Pulled", "Pulled", 0.0f)}};
 }
@@ -105,7 +123,8 @@ AnimLayer DrivingLayer() {
 AnimLayer FlinchLayer() {
     const std::vector<Condition> hit{"damage", {"DriveCar", false}, {"DriveBike", false}};
     return {.states = {{"Empty Flinch"}, {"Flinch", Motions::Flinches()}},
-            .transitions = {{.to = "Flinch", .when = hit, .fade = 0.07f}, {.to = "Empty Flinch", .exitTime = 0.45f, .fade = 0.2f}},
+            .transitions = {{.to = "Flinch", .when = hit, .fade = 0.07f},
+                            {.to = "Empty Flinch", .exitTime = 0.45f, .fade = 0.2f}},
             .mask = BonesFrom(Bone::Spine, Bone::Head)};
 }
 

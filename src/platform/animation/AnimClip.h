@@ -15,7 +15,8 @@ struct ClipEvent {
 
 /// A piece of movement: a humanoid's poses, tracks on plain objects and widgets, or both. It lasts until its last key.
 ///
-///     AnimClip().Scale("Star", {{0.0f, 0.0f}, {0.3f, 1.0f, Ease::Back}}).Drive("", SetAlpha, {{0.0f, 0.0f}, {0.2f, 1.0f}})
+///     AnimClip().Scale("Star", {{0.0f, 0.0f}, {0.3f, 1.0f, Ease::Back}}).Drive("", SetAlpha, {{0.0f, 0.0f},
+///     {0.2f, 1.0f}})
 struct AnimClip {
     float length = 0.0f;  ///< Seconds.
     bool loop = false;

@@ -23,7 +23,9 @@ struct Condition {
         return condition;
     }
 
-    bool HoldsFor(std::span<const float> values) const { return low <= parameter.In(values) && parameter.In(values) <= high; }
+    bool HoldsFor(std::span<const float> values) const {
+        return low <= parameter.In(values) && parameter.In(values) <= high;
+    }
 
     ParameterUse parameter;
     float low;
@@ -34,8 +36,8 @@ struct Transition {
     AnimId from;  ///< When left out, any state but `to`.
     AnimId to;
     std::vector<Condition> when;
-    float exitTime = 0.0f;  ///< The normalised time that the state must have reached.
-    float fade = 0.15f;     ///< Seconds.
+    float exitTime = 0.0f;    ///< The normalised time that the state must have reached.
+    float fade = 0.15f;       ///< Seconds.
     bool keepsPhase = false;  ///< Between cycles that are in step, such as two gaits.
 };
 

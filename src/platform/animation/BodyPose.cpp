@@ -13,7 +13,8 @@ void BodyPose::BlendTo(const BodyPose& other, float weight, BoneMask mask) {
         const Quat a = turns[bone];
         const Quat b = other.turns[bone];
         const float take = std::copysign(weight, Dot(a, b));
-        const Quat sum{a.x * keep + b.x * take, a.y * keep + b.y * take, a.z * keep + b.z * take, a.w * keep + b.w * take};
+        const Quat sum{a.x * keep + b.x * take, a.y * keep + b.y * take, a.z * keep + b.z * take,
+                       a.w * keep + b.w * take};
         const float scale = 1.0f / std::sqrt(Dot(sum, sum));
         turns[bone] = {sum.x * scale, sum.y * scale, sum.z * scale, sum.w * scale};
     }

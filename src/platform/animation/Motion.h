@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/animation/AnimId.h"
 #include "platform/animation/AnimClip.h"
+#include "platform/animation/AnimId.h"
 #include "platform/math/Vec2.h"
 
 namespace Platform {

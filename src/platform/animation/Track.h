@@ -47,7 +47,7 @@ struct TrackTarget {
 struct Track {
     TrackTarget target;
     std::vector<TrackKey> keys;  ///< In rising order of time. The end values hold outside them.
-    int slot = 0;           ///< The place of `target` among the controller's targets.
+    int slot = 0;                ///< The place of `target` among the controller's targets.
 
     Vec3 At(float seconds) const;
 };

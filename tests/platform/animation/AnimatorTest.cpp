@@ -52,11 +52,11 @@ protected:
 };
 
 TEST_F(AnimatorTest, AMaskedLayerMovesOnlyItsBonesAndAnEmptyStateLetsTheLowerOneThrough) {
-    Animator& animator = Figure({{.states = {{"Stand", Held(10.0f)}}},
-                                 {.states = {{"Empty"}, {"Wave", Held(50.0f)}},
-                                  .transitions = {{.to = "Wave", .when = {"wave"}},
-                                                  {.from = "Wave", .to = "Empty", .exitTime = 1.0f}},
-                                  .mask = kUpperBody}});
+    Animator& animator =
+        Figure({{.states = {{"Stand", Held(10.0f)}}},
+                {.states = {{"Empty"}, {"Wave", Held(50.0f)}},
+                 .transitions = {{.to = "Wave", .when = {"wave"}}, {.from = "Wave", .to = "Empty", .exitTime = 1.0f}},
+                 .mask = kUpperBody}});
     Frames(1);
     animator.SetTrigger("wave");
     Frames(4);

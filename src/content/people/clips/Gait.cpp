@@ -18,7 +18,8 @@ struct Footing {
 
 /// `phase` counts from the foot's landing.
 Footing FootAt(const Gait& gait, float phase) {
-    static const Curve kPlantedPitch = Curve{{0.0f, kHeelStrike}, {0.2f, 0.0f}, {0.55f, 0.0f}, {0.8f, kToeOff * 0.35f}, {1.0f, kToeOff}};
+    static const Curve kPlantedPitch =
+        Curve{{0.0f, kHeelStrike}, {0.2f, 0.0f}, {0.55f, 0.0f}, {0.8f, kToeOff * 0.35f}, {1.0f, kToeOff}};
     const float stride = gait.speed * gait.seconds * gait.planted;
     const float front = stride * Lerp(0.5f, 0.41f, gait.roll);
     float along = front - stride * phase / gait.planted, rise = 0.0f, pitch = kPlantedPitch(phase / gait.planted);
@@ -41,7 +42,8 @@ Vec3 HandAt(const Gait& gait, float ahead) {
     const float upper = gait.swing * ahead - gait.elbow * 0.2f;
     const float lower = upper + gait.elbow + gait.swing * 0.4f * ahead;
     const auto hanging = [](float degrees) { return Quat::Euler(-degrees, 0.0f, 0.0f) * -kUp; };
-    const Vec3 reach = hanging(upper) * Distance(Rest::kShoulder, Rest::kElbow) + hanging(lower) * Distance(Rest::kElbow, Rest::kWrist);
+    const Vec3 reach = hanging(upper) * Distance(Rest::kShoulder, Rest::kElbow) +
+                       hanging(lower) * Distance(Rest::kElbow, Rest::kWrist);
     return Rest::kShoulder + reach * 0.985f + kRight * (0.05f - 0.3f * std::max(0.0f, reach.z) * gait.elbow / 90.0f);
 }
 

@@ -29,17 +29,30 @@ Stance LegOver(float aside, Vec3 foot) {
 }
 
 StanceKeys Mount() {
-    return {{0.0f, {}}, {0.38f, LegOver(Seating::kBikeAside, {0.2f, 0.75f, -0.68f})}, {0.64f, LegOver(0.0f, {0.35f, 0.9f, -0.55f})}, {1.0f, Mounted()}};
+    return {{0.0f, {}},
+            {0.38f, LegOver(Seating::kBikeAside, {0.2f, 0.75f, -0.68f})},
+            {0.64f, LegOver(0.0f, {0.35f, 0.9f, -0.55f})},
+            {1.0f, Mounted()}};
 }
 
 StanceKeys Dismount() {
-    return {{0.0f, Mounted()}, {0.34f, LegOver(0.0f, {0.25f, 0.95f, -0.6f})}, {0.58f, LegOver(Seating::kBikeAside, {0.15f, 0.55f, -0.6f})}, {0.85f, {}}, {1.0f, {}}};
+    return {{0.0f, Mounted()},
+            {0.34f, LegOver(0.0f, {0.25f, 0.95f, -0.6f})},
+            {0.58f, LegOver(Seating::kBikeAside, {0.15f, 0.55f, -0.6f})},
+            {0.85f, {}},
+            {1.0f, {}}};
 }
 
 StanceKeys PullRiderOff() {
-    const Stance grabbing{.hips = {0.02f, 0.9f, 0.05f}, .pelvis = {4.0f, 30.0f, 0.0f}, .chest = {12.0f, 35.0f, 0.0f}, .head = {8.0f, 65.0f, 0.0f},
-                          .leftHand = {0.38f, 1.28f, 0.36f}, .rightHand = {0.42f, 1.25f, 0.08f}, .leftFoot = {-0.1f, 0.085f, 0.2f},
-                          .rightFoot = {0.12f, 0.085f, -0.14f}, .rightAnkle = {0.0f, 50.0f, 0.0f}};
+    const Stance grabbing{.hips = {0.02f, 0.9f, 0.05f},
+                          .pelvis = {4.0f, 30.0f, 0.0f},
+                          .chest = {12.0f, 35.0f, 0.0f},
+                          .head = {8.0f, 65.0f, 0.0f},
+                          .leftHand = {0.38f, 1.28f, 0.36f},
+                          .rightHand = {0.42f, 1.25f, 0.08f},
+                          .leftFoot = {-0.1f, 0.085f, 0.2f},
+                          .rightFoot = {0.12f, 0.085f, -0.14f},
+                          .rightAnkle = {0.0f, 50.0f, 0.0f}};
     const Stance flinging = grabbing.With([](Stance& s) {
         s.hips = {-0.12f, 0.85f, 0.02f};
         s.pelvis.y = 65.0f;

@@ -26,8 +26,13 @@ Stance Armed(const Grip& gun, const Grip& support, Vec3 chest = {}, Vec3 head = 
             .gripping = 1.0f};
 }
 
-constexpr Stance kGuard{.hips = kBracedHips, .chest = {9.0f, 18.0f, 0.0f}, .head = {7.0f, 0.0f, 0.0f}, .leftHand = {-0.1f, 1.36f, 0.38f},
-                        .rightHand = {0.14f, 1.34f, 0.22f}, .leftElbow = kElbowDown, .rightElbow = kElbowDown};
+constexpr Stance kGuard{.hips = kBracedHips,
+                        .chest = {9.0f, 18.0f, 0.0f},
+                        .head = {7.0f, 0.0f, 0.0f},
+                        .leftHand = {-0.1f, 1.36f, 0.38f},
+                        .rightHand = {0.14f, 1.34f, 0.22f},
+                        .leftElbow = kElbowDown,
+                        .rightElbow = kElbowDown};
 
 /// One blow, thrown with the right hand.
 struct Blow {
@@ -38,19 +43,30 @@ struct Blow {
     Vec3 chestAfter;
 };
 
-constexpr Blow kStraight{{0.25f, 1.32f, 0.04f}, {0.04f, 1.42f, 0.78f}, kElbowOut, {4.0f, 32.0f, 0.0f}, {20.0f, -42.0f, 0.0f}};
-constexpr Blow kHook{{0.48f, 1.32f, 0.1f}, {-0.02f, 1.42f, 0.6f}, {1.0f, 0.2f, -0.1f}, {6.0f, 42.0f, -6.0f}, {16.0f, -52.0f, 6.0f}};
-constexpr Blow kUppercut{{0.26f, 1.0f, 0.16f}, {0.04f, 1.56f, 0.5f}, {0.2f, -1.0f, 0.1f}, {22.0f, 36.0f, -8.0f}, {-2.0f, -38.0f, 6.0f}};
+constexpr Blow kStraight{
+    {0.25f, 1.32f, 0.04f}, {0.04f, 1.42f, 0.78f}, kElbowOut, {4.0f, 32.0f, 0.0f}, {20.0f, -42.0f, 0.0f}};
+constexpr Blow kHook{
+    {0.48f, 1.32f, 0.1f}, {-0.02f, 1.42f, 0.6f}, {1.0f, 0.2f, -0.1f}, {6.0f, 42.0f, -6.0f}, {16.0f, -52.0f, 6.0f}};
+constexpr Blow kUppercut{
+    {0.26f, 1.0f, 0.16f}, {0.04f, 1.56f, 0.5f}, {0.2f, -1.0f, 0.1f}, {22.0f, 36.0f, -8.0f}, {-2.0f, -38.0f, 6.0f}};
 
 AnimClip Punch(const Blow& blow, bool withLeft) {
     const auto posed = [&](Vec3 fist, Vec3 chest, Vec3 otherFist) {
-        const Stance stance{.hips = kBracedHips, .chest = chest, .head = {8.0f, chest.y * 0.15f, 0.0f}, .leftHand = otherFist,
-                            .rightHand = fist, .leftElbow = kElbowDown, .rightElbow = blow.elbow};
+        const Stance stance{.hips = kBracedHips,
+                            .chest = chest,
+                            .head = {8.0f, chest.y * 0.15f, 0.0f},
+                            .leftHand = otherFist,
+                            .rightHand = fist,
+                            .leftElbow = kElbowDown,
+                            .rightElbow = blow.elbow};
         return withLeft ? stance.Mirrored() : stance;
     };
     const Stance landed = posed(blow.impact, blow.chestAfter, {-0.17f, 1.32f, 0.2f});
-    return Keyed(kPunchSeconds, {{0.0f, kGuard}, {0.16f, posed(blow.windUp, blow.chestBefore, {-0.08f, 1.36f, 0.4f})},
-                                 {kImpact, landed}, {0.52f, landed}, {1.0f, kGuard}})
+    return Keyed(kPunchSeconds, {{0.0f, kGuard},
+                                 {0.16f, posed(blow.windUp, blow.chestBefore, {-0.08f, 1.36f, 0.4f})},
+                                 {kImpact, landed},
+                                 {0.52f, landed},
+                                 {1.0f, kGuard}})
         .Send(kImpact - 0.08f, "PlaySFX")
         .Send(kImpact, "CheckForHit");
 }
@@ -78,7 +94,8 @@ Motion Hold(const Handling& handling) {
 }
 
 Motion Aim(const Handling& handling) {
-    return Held(Armed(handling.aimed, handling.support, {7.0f, handling.blade, 0.0f}, {5.0f, 0.0f, -handling.blade * 0.2f}));
+    return Held(
+        Armed(handling.aimed, handling.support, {7.0f, handling.blade, 0.0f}, {5.0f, 0.0f, -handling.blade * 0.2f}));
 }
 
 Motion Guard() {
@@ -92,14 +109,18 @@ Motion Guard() {
 }
 
 Motion Punches() {
-    return Motion::Choice("punchRandom", {{{0.0f}, Punch(kStraight, true)}, {{1.0f}, Punch(kStraight, false)}, {{2.0f}, Punch(kHook, true)},
-                                          {{3.0f}, Punch(kHook, false)}, {{4.0f}, Punch(kUppercut, false)}});
+    return Motion::Choice("punchRandom", {{{0.0f}, Punch(kStraight, true)},
+                                          {{1.0f}, Punch(kStraight, false)},
+                                          {{2.0f}, Punch(kHook, true)},
+                                          {{3.0f}, Punch(kHook, false)},
+                                          {{4.0f}, Punch(kUppercut, false)}});
 }
 
 Motion RifleReload() {
     constexpr Vec3 kMagazine{-0.02f, -0.06f, 0.08f}, kPouch{-0.25f, -0.3f, -0.06f}, kBolt{-0.04f, 0.11f, 0.06f};
-    return Reload(kHandlings[1], {{0.1f, 1.2f, 0.3f}, {-22.0f, -32.0f, -18.0f}},
-                  {kMagazine, kPouch, kMagazine - kUp * 0.09f, kMagazine + kUp * 0.02f, kBolt + kForward * 0.06f, kBolt});
+    return Reload(
+        kHandlings[1], {{0.1f, 1.2f, 0.3f}, {-22.0f, -32.0f, -18.0f}},
+        {kMagazine, kPouch, kMagazine - kUp * 0.09f, kMagazine + kUp * 0.02f, kBolt + kForward * 0.06f, kBolt});
 }
 
 Motion RocketReload() {
@@ -115,8 +136,13 @@ Motion Flinches() {
 }
 
 Motion Fright() {
-    constexpr Stance kCower{.chest = {22.0f, 0.0f, 0.0f}, .head = {20.0f, 0.0f, 0.0f}, .leftHand = {-0.15f, 1.62f, 0.12f}, .rightHand = {0.15f, 1.62f, 0.12f},
-                            .leftElbow = {0.6f, -0.4f, 1.0f}, .rightElbow = {0.6f, -0.4f, 1.0f}, .carried = 1.0f};
+    constexpr Stance kCower{.chest = {22.0f, 0.0f, 0.0f},
+                            .head = {20.0f, 0.0f, 0.0f},
+                            .leftHand = {-0.15f, 1.62f, 0.12f},
+                            .rightHand = {0.15f, 1.62f, 0.12f},
+                            .leftElbow = {0.6f, -0.4f, 1.0f},
+                            .rightElbow = {0.6f, -0.4f, 1.0f},
+                            .carried = 1.0f};
     const Stance startled = kCower.With([](Stance& s) {
         s.chest.x = s.head.x = -10.0f;
         s.rightHand = {0.32f, 1.45f, 0.24f};

@@ -4,7 +4,7 @@
 namespace Corvid::Content::Motions {
 namespace {
 
-constexpr float kBar = 1.935f;  ///< Seconds of four beats.
+constexpr float kBar = 1.92f;  ///< Seconds of four beats of the club's music.
 constexpr Vec3 kElbowOut{1.0f, -0.3f, -0.2f};
 
 float Positive(float value) {
@@ -57,7 +57,8 @@ Motion DiscoDance() {
                       .chest = {8.0f - 12.0f * up, 14.0f * point, 13.0f * point},
                       .head = {-16.0f * point, 24.0f * point, 0.0f},
                       .leftHand = {-0.21f, 1.05f, 0.04f},
-                      .rightHand = Lerp(Vec3{-0.04f, 1.0f, 0.26f}, {0.5f, 1.84f, 0.12f}, up) + kForward * (0.6f * up * (1.0f - up)),
+                      .rightHand = Lerp(Vec3{-0.04f, 1.0f, 0.26f}, {0.5f, 1.84f, 0.12f}, up) +
+                                   kForward * (0.6f * up * (1.0f - up)),
                       .leftFoot = {-0.2f, 0.085f, 0.0f},
                       .rightFoot = {0.23f, 0.085f + 0.05f * up, 0.05f},
                       .rightAnkle = {22.0f * up, 25.0f, 0.0f},

@@ -5,12 +5,62 @@
 namespace Corvid::Content::Motions {
 namespace {
 
-constexpr Gait kStroll{.speed = Pace::kRun * Pace::kStrollShare, .seconds = 1.12f, .height = 0.932f, .bounce = 0.017f, .lift = 0.045f};
-constexpr Gait kStride{.speed = Pace::kRun * 0.32f, .seconds = 0.88f, .planted = 0.57f, .height = 0.918f, .bounce = 0.022f, .lift = 0.06f, .lean = 4.0f, .twist = 7.0f, .swing = 27.0f, .elbow = 28.0f};
-constexpr Gait kJog{.speed = Pace::kRun * 0.55f, .seconds = 0.74f, .planted = 0.37f, .height = 0.92f, .bounce = -0.028f, .lift = 0.19f, .lean = 9.0f, .twist = 7.0f, .swing = 30.0f, .elbow = 80.0f, .track = {0.07f, 0.0f, 0.0f}};
-constexpr Gait kRun{.speed = Pace::kRun, .seconds = 0.66f, .planted = 0.26f, .height = 0.915f, .bounce = -0.035f, .lift = 0.35f, .lean = 14.0f, .twist = 9.0f, .swing = 44.0f, .elbow = 88.0f, .track = {0.065f, 0.0f, 0.0f}};
-constexpr Gait kSprint{.speed = Pace::kSprint, .seconds = 0.56f, .planted = 0.22f, .height = 0.895f, .bounce = -0.03f, .lift = 0.46f, .lean = 24.0f, .twist = 11.0f, .swing = 60.0f, .elbow = 88.0f, .track = {0.06f, 0.0f, 0.0f}};
-constexpr Gait kSneak{.speed = Pace::kCrouch, .seconds = 0.78f, .planted = 0.55f, .height = 0.66f, .bounce = 0.012f, .lift = 0.09f, .lean = 36.0f, .twist = 4.0f, .swing = 16.0f, .elbow = 70.0f, .track = {0.12f, 0.0f, 0.0f}};
+constexpr Gait kStroll{
+    .speed = Pace::kRun * Pace::kStrollShare, .seconds = 1.12f, .height = 0.932f, .bounce = 0.017f, .lift = 0.045f};
+constexpr Gait kStride{.speed = Pace::kRun * 0.32f,
+                       .seconds = 0.88f,
+                       .planted = 0.57f,
+                       .height = 0.918f,
+                       .bounce = 0.022f,
+                       .lift = 0.06f,
+                       .lean = 4.0f,
+                       .twist = 7.0f,
+                       .swing = 27.0f,
+                       .elbow = 28.0f};
+constexpr Gait kJog{.speed = Pace::kRun * 0.55f,
+                    .seconds = 0.74f,
+                    .planted = 0.37f,
+                    .height = 0.92f,
+                    .bounce = -0.028f,
+                    .lift = 0.19f,
+                    .lean = 9.0f,
+                    .twist = 7.0f,
+                    .swing = 30.0f,
+                    .elbow = 80.0f,
+                    .track = {0.07f, 0.0f, 0.0f}};
+constexpr Gait kRun{.speed = Pace::kRun,
+                    .seconds = 0.66f,
+                    .planted = 0.26f,
+                    .height = 0.915f,
+                    .bounce = -0.035f,
+                    .lift = 0.35f,
+                    .lean = 14.0f,
+                    .twist = 9.0f,
+                    .swing = 44.0f,
+                    .elbow = 88.0f,
+                    .track = {0.065f, 0.0f, 0.0f}};
+constexpr Gait kSprint{.speed = Pace::kSprint,
+                       .seconds = 0.56f,
+                       .planted = 0.22f,
+                       .height = 0.895f,
+                       .bounce = -0.03f,
+                       .lift = 0.46f,
+                       .lean = 24.0f,
+                       .twist = 11.0f,
+                       .swing = 60.0f,
+                       .elbow = 88.0f,
+                       .track = {0.06f, 0.0f, 0.0f}};
+constexpr Gait kSneak{.speed = Pace::kCrouch,
+                      .seconds = 0.78f,
+                      .planted = 0.55f,
+                      .height = 0.66f,
+                      .bounce = 0.012f,
+                      .lift = 0.09f,
+                      .lean = 36.0f,
+                      .twist = 4.0f,
+                      .swing = 16.0f,
+                      .elbow = 70.0f,
+                      .track = {0.12f, 0.0f, 0.0f}};
 
 /// Officers run a fifth faster than others.
 constexpr float kHurry = 1.2f;
@@ -64,13 +114,15 @@ Stance Treading(float t) {
                   .leftFoot = {-0.16f, -0.15f + 0.12f * kick, -0.2f + 0.15f * scull},
                   .rightFoot = {0.16f, -0.15f - 0.12f * kick, -0.2f - 0.15f * scull},
                   .leftAnkle = {45.0f, 8.0f, 0.0f},
-                  .rightAnkle = {45.0f, 8.0f, 0.0f}}.Shifted(kUp * lift);
+                  .rightAnkle = {45.0f, 8.0f, 0.0f}}
+        .Shifted(kUp * lift);
 }
 
 Stance Crawling(float t) {
     const float surface = Pace::kSwimDepth;
     const auto stroke = [&](float phase) {
-        return Vec3{0.3f - 0.1f * Wave(phase + 0.25f) - 0.08f * Wave(phase), surface - 0.06f - 0.27f * Wave(phase), 0.3f + 0.46f * Wave(phase + 0.25f)};
+        return Vec3{0.3f - 0.1f * Wave(phase + 0.25f) - 0.08f * Wave(phase), surface - 0.06f - 0.27f * Wave(phase),
+                    0.3f + 0.46f * Wave(phase + 0.25f)};
     };
     const float kick = Wave(2.0f * t);
     return {.hips = {0.0f, surface - 0.14f, -0.15f},
@@ -113,8 +165,16 @@ Motion AimedSteps(bool crouched) {
     for (int i = 0; i < kDirections; ++i) {
         const float heading = 360.0f * static_cast<float>(i) / kDirections;
         const Vec3 way = Quat::Yaw(heading) * kForward;
-        const Gait steps{.speed = Pace::kAim, .seconds = 0.62f, .planted = 0.5f, .heading = heading, .height = crouched ? 0.64f : 0.895f,
-                         .bounce = 0.008f, .lift = 0.08f, .roll = std::max(0.0f, way.z) * 0.7f, .lean = 0.0f, .twist = 0.0f,
+        const Gait steps{.speed = Pace::kAim,
+                         .seconds = 0.62f,
+                         .planted = 0.5f,
+                         .heading = heading,
+                         .height = crouched ? 0.64f : 0.895f,
+                         .bounce = 0.008f,
+                         .lift = 0.08f,
+                         .roll = std::max(0.0f, way.z) * 0.7f,
+                         .lean = 0.0f,
+                         .twist = 0.0f,
                          .track = {0.11f + 0.04f * std::abs(way.x), 0.0f, -0.13f * way.x * (way.x + 1.4f * way.z)}};
         options.push_back({Vec2{way.x, way.z} * kStickReach, steps.Clip()});
     }

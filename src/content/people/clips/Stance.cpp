@@ -33,8 +33,8 @@ void SolveArm(const Stance& s, const BodySide& side, const Pose& chest, BodyPose
     const Vec3 given = left ? s.leftHand : s.rightHand;
     const Vec3 goal = Lerp(given, chest.ToOuter(given - Rest::kChest), s.carried);
     const Vec3 bend = chest.rotation * side(left ? s.leftElbow : s.rightElbow);
-    const Limb arm = Bend(chest.ToOuter(side(Rest::kShoulder) - Rest::kChest), goal, Distance(Rest::kShoulder, Rest::kElbow),
-                          Distance(Rest::kElbow, Rest::kWrist), bend, -1.0f);
+    const Limb arm = Bend(chest.ToOuter(side(Rest::kShoulder) - Rest::kChest), goal,
+                          Distance(Rest::kShoulder, Rest::kElbow), Distance(Rest::kElbow, Rest::kWrist), bend, -1.0f);
     pose[side.upperArm] = chest.rotation.Inverse() * arm.upper;
     pose[side.lowerArm] = arm.upper.Inverse() * arm.lower;
 
@@ -50,7 +50,8 @@ void SolveLeg(const Stance& s, const BodySide& side, const Pose& pelvis, BodyPos
     const Quat foot = Quat::Euler(MirroredTurn(left ? s.leftAnkle : s.rightAnkle, side.sign));
     const Vec3 across = (pelvis.Right() + foot * kRight).Normalized();
     const Vec3 bend = Cross(goal - hip, across).Normalized() + across * (s.knees * side.sign);
-    const Limb leg = Bend(hip, goal, Distance(Rest::kHip, Rest::kKnee), Distance(Rest::kKnee, Rest::kAnkle), bend, 1.0f);
+    const Limb leg =
+        Bend(hip, goal, Distance(Rest::kHip, Rest::kKnee), Distance(Rest::kKnee, Rest::kAnkle), bend, 1.0f);
     pose[side.upperLeg] = pelvis.rotation.Inverse() * leg.upper;
     pose[side.lowerLeg] = leg.upper.Inverse() * leg.lower;
     pose[side.foot] = leg.lower.Inverse() * foot;
@@ -71,13 +72,16 @@ Numbers SlopesAt(const StanceKeys& keys, std::size_t key) {
 }
 
 Stance StanceAt(const StanceKeys& keys, float time) {
-    const std::size_t to = std::ranges::upper_bound(keys.begin() + 1, keys.end() - 1, time, {}, &StanceKey::at) - keys.begin();
+    const std::size_t to =
+        std::ranges::upper_bound(keys.begin() + 1, keys.end() - 1, time, {}, &StanceKey::at) - keys.begin();
     const float span = keys[to].at - keys[to - 1].at;
     const float t = InverseLerp(keys[to - 1].at, keys[to].at, time);
-    const Numbers end = std::bit_cast<Numbers>(keys[to].stance), leaving = SlopesAt(keys, to - 1), arriving = SlopesAt(keys, to);
+    const Numbers end = std::bit_cast<Numbers>(keys[to].stance), leaving = SlopesAt(keys, to - 1),
+                  arriving = SlopesAt(keys, to);
     Numbers numbers = std::bit_cast<Numbers>(keys[to - 1].stance);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = SmoothStep(numbers[i], end[i], t) + span * t * (1.0f - t) * (leaving[i] * (1.0f - t) - arriving[i] * t);
+        numbers[i] =
+            SmoothStep(numbers[i], end[i], t) + span * t * (1.0f - t) * (leaving[i] * (1.0f - t) - arriving[i] * t);
     }
     return std::bit_cast<Stance>(numbers);
 }
@@ -85,9 +89,23 @@ Stance StanceAt(const StanceKeys& keys, float time) {
 }  // namespace
 
 Stance Stance::Mirrored() const {
-    return {kLeftSide(hips), MirroredTurn(pelvis), MirroredTurn(chest), MirroredTurn(head), kLeftSide(rightHand), kLeftSide(leftHand),
-            kLeftSide(rightFoot), kLeftSide(leftFoot), rightAnkle, leftAnkle, rightElbow, leftElbow, rightWrist, leftWrist,
-            knees, carried, gripping};
+    return {kLeftSide(hips),
+            MirroredTurn(pelvis),
+            MirroredTurn(chest),
+            MirroredTurn(head),
+            kLeftSide(rightHand),
+            kLeftSide(leftHand),
+            kLeftSide(rightFoot),
+            kLeftSide(leftFoot),
+            rightAnkle,
+            leftAnkle,
+            rightElbow,
+            leftElbow,
+            rightWrist,
+            leftWrist,
+            knees,
+            carried,
+            gripping};
 }
 
 Stance Stance::Shifted(Vec3 by) const {
@@ -102,7 +120,8 @@ BodyPose Stance::Solve() const {
     pose[Bone::Hips] = Quat::Euler(pelvis);
     pose[Bone::Spine] = pose[Bone::Chest] = Slerp(Quat{}, Quat::Euler(chest), 0.5f);
     const Pose base{hips, pose[Bone::Hips]};
-    const Pose trunk = base * Pose{Rest::kSpine - Rest::kHips, pose[Bone::Spine]} * Pose{Rest::kChest - Rest::kSpine, pose[Bone::Chest]};
+    const Pose trunk = base * Pose{Rest::kSpine - Rest::kHips, pose[Bone::Spine]} *
+                       Pose{Rest::kChest - Rest::kSpine, pose[Bone::Chest]};
     pose[Bone::Neck] = pose[Bone::Head] = Slerp(Quat{}, trunk.rotation.Inverse() * Quat::Euler(head), 0.5f);
     for (const BodySide& side : kBodySides) {
         SolveArm(*this, side, trunk, pose);

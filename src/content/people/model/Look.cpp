@@ -9,8 +9,8 @@ std::vector<Color> Wardrobe::Palette() const {
     const std::uint32_t shins = legs == Reach::Full ? trousers : skin;
     const std::uint32_t jacket = shirt == kNotWorn ? kNotWorn : top;
     std::vector<Color> palette;
-    for (const std::uint32_t rgb :
-         {skin, hair, top, upperSleeve, lowerSleeve, thighs, shins, shoes, shirt, jacket, vest, hat, cap, trim, shades}) {
+    for (const std::uint32_t rgb : {skin, hair, top, upperSleeve, lowerSleeve, thighs, shins, shoes, shirt, jacket,
+                                    vest, hat, cap, trim, shades}) {
         palette.push_back(rgb == kNotWorn ? kClear : Color::Hex(rgb));
     }
     return palette;

@@ -55,7 +55,23 @@ struct Figure {
 };
 
 /// The entries of a person's palette.
-enum class Tint { Skin = 1, Hair, Top, UpperSleeve, LowerSleeve, Thighs, Shins, Shoes, Shirt, Jacket, Vest, Hat, Cap, Trim, Shades };
+enum class Tint {
+    Skin = 1,
+    Hair,
+    Top,
+    UpperSleeve,
+    LowerSleeve,
+    Thighs,
+    Shins,
+    Shoes,
+    Shirt,
+    Jacket,
+    Vest,
+    Hat,
+    Cap,
+    Trim,
+    Shades
+};
 
 /// How far sleeves or trousers reach.
 enum class Reach { None, Half, Full };

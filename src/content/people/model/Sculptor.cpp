@@ -6,12 +6,15 @@ Section Form::At(float y) const {
     const auto above = std::ranges::upper_bound(sections.begin() + 1, sections.end() - 1, y, {}, &Section::y);
     const Section& below = above[-1];
     const float t = InverseLerp(below.y, above->y, y);
-    return {y, Lerp(below.halfWidth, above->halfWidth, t), Lerp(below.front, above->front, t), Lerp(below.back, above->back, t)};
+    return {y, Lerp(below.halfWidth, above->halfWidth, t), Lerp(below.front, above->front, t),
+            Lerp(below.back, above->back, t)};
 }
 
 Vec3 Form::Corner(const Section& section, int index) const {
     const float angle = (static_cast<float>(index) + 0.5f) / static_cast<float>(sides) * 2.0f * kPi;
-    const auto squared = [&](float v) { return std::abs(v) < 1e-4f ? 0.0f : Sign(v) * std::pow(std::abs(v), 1.0f - squareness); };
+    const auto squared = [&](float v) {
+        return std::abs(v) < 1e-4f ? 0.0f : Sign(v) * std::pow(std::abs(v), 1.0f - squareness);
+    };
     const float middle = (section.front - section.back) * 0.5f;
     return {x + squared(std::sin(angle)) * section.halfWidth, section.y,
             middle + squared(std::cos(angle)) * (section.front - middle)};
@@ -84,7 +87,8 @@ void Sculptor::Band(const Form& form, Vec2 bottom, Vec2 top, float lift, float f
 
 void Sculptor::Weigh(const std::vector<BoneStop>& stops) {
     for (Vertex& vertex : m_.Since(std::exchange(weighed_, m_.Mark()))) {
-        const auto above = std::ranges::upper_bound(stops.begin(), stops.end() - 1, vertex.position.y, {}, &BoneStop::y);
+        const auto above =
+            std::ranges::upper_bound(stops.begin(), stops.end() - 1, vertex.position.y, {}, &BoneStop::y);
         const BoneStop& below = above == stops.begin() ? *above : above[-1];
         vertex.bones = {static_cast<std::uint8_t>(below.bone), static_cast<std::uint8_t>(above->bone)};
         vertex.secondBoneWeight = Color32::ToByte(InverseLerp(below.y, above->y, vertex.position.y));

@@ -30,14 +30,16 @@ Form Sculptor::TorsoForm() const {
              {1.4f, p.shoulders - 0.012f, depth - 0.01f, depth},
              {1.452f, p.shoulders - 0.035f, 0.056f, 0.072f},
              {1.49f, 0.062f, 0.042f, 0.062f}},
-            Sides(10, 6), 0.25f};
+            Sides(10, 6),
+            0.25f};
 }
 
 void Sculptor::Torso() {
     const Form torso = TorsoForm();
     Skin(torso);
     const float neck = figure_.physique.female ? 0.04f : 0.051f;
-    Skin({{{1.46f, neck + 0.005f, neck, neck + 0.012f, Dye(Tint::Skin, 0.95f)}, {1.58f, neck, neck, neck + 0.005f}}, Sides(8, 4)},
+    Skin({{{1.46f, neck + 0.005f, neck, neck + 0.012f, Dye(Tint::Skin, 0.95f)}, {1.58f, neck, neck, neck + 0.005f}},
+          Sides(8, 4)},
          {.capStart = false, .capEnd = false});
     if (Wears(Wear::kJacket)) Jacket(torso);
     Trimmings(torso);
@@ -55,11 +57,18 @@ void Sculptor::Arm(const BodySide& side) {
                     {1.33f, 0.059f, 0.063f, 0.063f},
                     {1.415f, 0.054f, 0.058f, 0.06f, Dye(Tint::UpperSleeve)},
                     {1.452f, 0.022f, 0.032f, 0.034f}},
-                   Sides(6, 4), near_ ? 0.15f : 0.5f, figure_.physique.shoulders};
+                   Sides(6, 4),
+                   near_ ? 0.15f : 0.5f,
+                   figure_.physique.shoulders};
     Skin(Thickened(near_ ? arm : Coarsened(arm), figure_.physique.limbs), {.capStart = false});
-    Weigh({{0.85f, side.hand}, {0.885f, side.lowerArm}, {1.06f, side.lowerArm}, {1.17f, side.upperArm}, {1.39f, side.upperArm},
+    Weigh({{0.85f, side.hand},
+           {0.885f, side.lowerArm},
+           {1.06f, side.lowerArm},
+           {1.17f, side.upperArm},
+           {1.39f, side.upperArm},
            {1.52f, side.shoulder}});
-    m_.Within({Rest::kWrist.WithX(figure_.physique.shoulders), {}, kOne * std::sqrt(figure_.physique.limbs)}, [&] { Fist(); });
+    m_.Within({Rest::kWrist.WithX(figure_.physique.shoulders), {}, kOne * std::sqrt(figure_.physique.limbs)},
+              [&] { Fist(); });
     Weigh({{0.0f, side.hand}});
 }
 
@@ -73,11 +82,14 @@ void Sculptor::Fist() {
         for (const Vec3 point : AtY(round, 0.0f)) placed.points.push_back(pose.ToOuter(point));
         return placed;
     };
-    std::vector<Ring> rings{ring({0.0f, 0.008f, 0.0f}, 0.022f, 0.028f, 0.0f), ring({0.003f, -0.075f, 0.0f}, 0.029f, 0.047f, 10.0f),
+    std::vector<Ring> rings{ring({0.0f, 0.008f, 0.0f}, 0.022f, 0.028f, 0.0f),
+                            ring({0.003f, -0.075f, 0.0f}, 0.029f, 0.047f, 10.0f),
                             ring({-0.009f, -0.108f, 0.0f}, 0.023f, 0.045f, 55.0f)};
     if (near_) rings.push_back(ring({-0.043f, -0.108f, 0.0f}, 0.016f, 0.038f, 110.0f));
     m_.Loft(rings, {.shading = Shading::Smooth, .capStart = false});
-    if (near_) m_.Tube({{-0.008f, -0.018f, 0.018f}, {-0.026f, -0.052f, 0.046f}, {-0.036f, -0.09f, 0.04f}}, {0.019f, 0.017f, 0.012f}, 4);
+    if (near_)
+        m_.Tube({{-0.008f, -0.018f, 0.018f}, {-0.026f, -0.052f, 0.046f}, {-0.036f, -0.09f, 0.04f}},
+                {0.019f, 0.017f, 0.012f}, 4);
 }
 
 void Sculptor::Leg(const BodySide& side) {
@@ -90,9 +102,15 @@ void Sculptor::Leg(const BodySide& side) {
                     {0.58f, 0.069f, 0.076f, 0.07f, Dye(Tint::Thighs)},
                     {0.8f, thigh, 0.092f, 0.1f, Dye(Tint::Thighs)},
                     {0.95f, 0.068f, 0.08f, 0.1f}},
-                   Sides(8, 4), near_ ? 0.1f : 0.5f, Rest::kHip.x};
+                   Sides(8, 4),
+                   near_ ? 0.1f : 0.5f,
+                   Rest::kHip.x};
     Skin(Thickened(near_ ? leg : Coarsened(leg), figure_.physique.limbs), {.capStart = false, .capEnd = false});
-    Weigh({{0.05f, side.foot}, {0.12f, side.lowerLeg}, {0.43f, side.lowerLeg}, {0.57f, side.upperLeg}, {0.82f, side.upperLeg},
+    Weigh({{0.05f, side.foot},
+           {0.12f, side.lowerLeg},
+           {0.43f, side.lowerLeg},
+           {0.57f, side.upperLeg},
+           {0.82f, side.upperLeg},
            {1.0f, Bone::Hips}});
     m_.Within({Rest::kAnkle.WithY(0.0f), {}, {std::sqrt(figure_.physique.limbs), 1.0f, 1.0f}}, [&] { Shoe(); });
     Weigh({{0.0f, side.foot}});
@@ -104,7 +122,8 @@ void Sculptor::Shoe() {
                      {0.022f, 0.057f, 0.195f, 0.073f, Dye(Tint::Shoes)},
                      {0.062f, 0.05f, 0.165f, 0.068f},
                      {0.112f, 0.043f, 0.055f, 0.055f}},
-                    Sides(8, 4), near_ ? 0.3f : 0.7f};
+                    Sides(8, 4),
+                    near_ ? 0.3f : 0.7f};
     Skin(near_ ? shoe : Coarsened(shoe));
 }
 

@@ -41,7 +41,8 @@ void Sculptor::Trimmings(const Form& torso) {
     }
     if (Wears(Wear::kBadge)) {
         m_.Paint(Palette::kAccent, 0.6f);
-        Decal(torso, {{0.0f, -0.03f}, {0.022f, -0.005f}, {0.02f, 0.025f}, {-0.02f, 0.025f}, {-0.022f, -0.005f}}, {-0.095f, 1.33f}, 0.008f);
+        Decal(torso, {{0.0f, -0.03f}, {0.022f, -0.005f}, {0.02f, 0.025f}, {-0.02f, 0.025f}, {-0.022f, -0.005f}},
+              {-0.095f, 1.33f}, 0.008f);
     }
 }
 
@@ -55,7 +56,8 @@ void Sculptor::Gear(const Form& torso) {
     }
     if (Wears(Wear::kVest)) {
         Form vest = torso.Grown(1.05f, 1.452f, 0.022f);
-        for (Section& section : vest.sections) section.halfWidth = std::min(section.halfWidth, figure_.physique.chest + 0.012f);
+        for (Section& section : vest.sections)
+            section.halfWidth = std::min(section.halfWidth, figure_.physique.chest + 0.012f);
         vest.sections.push_back(torso.At(1.49f));
         m_.brush = Dye(Tint::Vest);
         Skin(vest, {.capEnd = false});
@@ -66,8 +68,12 @@ void Sculptor::Gear(const Form& torso) {
         const float back = torso.At(1.28f).back;
         const auto behind = m_.Push({{0.0f, 0.0f, -back - 0.06f}});
         m_.brush = Dye(Tint::Vest, 0.9f);
-        Skin({{{1.08f, 0.12f, 0.08f, 0.07f}, {1.16f, 0.14f, 0.08f, 0.1f}, {1.36f, 0.135f, 0.07f, 0.085f}, {1.44f, 0.09f, 0.07f, 0.03f}},
-              Sides(8, 4), 0.5f});
+        Skin({{{1.08f, 0.12f, 0.08f, 0.07f},
+               {1.16f, 0.14f, 0.08f, 0.1f},
+               {1.36f, 0.135f, 0.07f, 0.085f},
+               {1.44f, 0.09f, 0.07f, 0.03f}},
+              Sides(8, 4),
+              0.5f});
     }
 }
 

@@ -17,8 +17,11 @@ struct Haircut {
 };
 
 Haircut HaircutOf(Hair hair) {
-    const Curve shortEdge{{0.0f, 1.748f}, {0.25f, 1.74f}, {0.41f, 1.665f}, {0.58f, 1.675f}, {0.75f, 1.6f}, {1.0f, 1.58f}};
-    const auto hanging = [](float to) { return Curve{{0.08f, 1.742f}, {0.25f, 1.715f}, {0.41f, to + 0.02f}, {1.0f, to}}; };
+    const Curve shortEdge{{0.0f, 1.748f},  {0.25f, 1.74f}, {0.41f, 1.665f},
+                          {0.58f, 1.675f}, {0.75f, 1.6f},  {1.0f, 1.58f}};
+    const auto hanging = [](float to) {
+        return Curve{{0.08f, 1.742f}, {0.25f, 1.715f}, {0.41f, to + 0.02f}, {1.0f, to}};
+    };
     switch (hair) {
         case Hair::Balding: return {{{0.25f, 1.79f}, {0.41f, 1.67f}, {0.58f, 1.67f}, {0.75f, 1.6f}}, 0.008f};
         case Hair::Afro: return {shortEdge, 0.055f};
@@ -38,7 +41,8 @@ void Sculptor::Head() {
                      {kWidest, 0.104f, 0.112f, 0.118f},
                      {1.755f, 0.09f, 0.097f, 0.104f},
                      {kCrown, 0.044f, 0.045f, 0.055f}},
-                    Sides(12, 6), 0.2f};
+                    Sides(12, 6),
+                    0.2f};
     Skin(head);
     if (near_) Face(head);
     FaceWear(head);
@@ -55,12 +59,19 @@ void Sculptor::Face(const Form& head) {
         m_.Paint(Color::Hex(0x2A211F));
         Decal(head, Ellipse({0.0105f, 0.0135f}, 6), {kEyeAside - 0.002f, kEyeLevel}, 0.0045f);
         const float lash = female ? 0.006f : 0.003f;
-        Decal(head, {{-0.018f, 0.007f}, {0.0f, 0.011f}, {0.022f, 0.006f}, {0.018f + lash, 0.01f + lash}, {-0.004f, 0.012f + lash}},
+        Decal(head,
+              {{-0.018f, 0.007f},
+               {0.0f, 0.011f},
+               {0.022f, 0.006f},
+               {0.018f + lash, 0.01f + lash},
+               {-0.004f, 0.012f + lash}},
               {kEyeAside, kEyeLevel}, 0.0055f);
         m_.brush = Dye(Tint::Hair, 0.8f);
         const float brow = female ? 0.006f : 0.011f;
-        Decal(head, {{-0.024f, -0.002f}, {0.008f, 0.003f}, {0.028f, -0.002f}, {0.01f, 0.003f + brow}, {-0.023f, brow - 0.002f}},
-              {kEyeAside, kEyeLevel + 0.028f}, 0.004f);
+        Decal(
+            head,
+            {{-0.024f, -0.002f}, {0.008f, 0.003f}, {0.028f, -0.002f}, {0.01f, 0.003f + brow}, {-0.023f, brow - 0.002f}},
+            {kEyeAside, kEyeLevel + 0.028f}, 0.004f);
         m_.brush = Dye(Tint::Skin, 0.93f);
         m_.Sphere({0.103f, 1.648f, -0.008f}, {0.016f, 0.029f, 0.02f}, 4, 3);
 
@@ -73,7 +84,8 @@ void Sculptor::Face(const Form& head) {
     m_.brush = Dye(Tint::Skin);
     m_.brush.color = female ? Color{0.88f, 0.4f, 0.48f} : Color{0.6f, 0.4f, 0.4f};
     const float lip = female ? 0.012f : 0.008f;
-    Decal(head, {{-0.028f, 0.005f}, {-0.012f, -lip + 0.002f}, {0.012f, -lip + 0.002f}, {0.028f, 0.005f}, {0.0f, 0.002f}},
+    Decal(head,
+          {{-0.028f, 0.005f}, {-0.012f, -lip + 0.002f}, {0.012f, -lip + 0.002f}, {0.028f, 0.005f}, {0.0f, 0.002f}},
           {0.0f, kMouthLevel}, Wears(Wear::kBeard) ? 0.011f : 0.003f);
 }
 
@@ -94,8 +106,10 @@ void Sculptor::FaceWear(const Form& head) {
     if (Wears(Wear::kShades)) {
         m_.brush = Dye(Tint::Shades, 1.0f, 0.5f);
         m_.Mirrored([&] {
-            Decal(head, {{0.0f, 0.008f}, {0.018f, -0.02f}, {0.066f, -0.02f}, {0.08f, 0.02f}, {0.0f, 0.02f}}, {0.0f, kEyeLevel}, 0.017f);
-            if (near_) m_.Beam({0.083f, kEyeLevel + 0.014f, 0.094f}, {0.112f, kEyeLevel + 0.01f, 0.01f}, {0.008f, 0.01f});
+            Decal(head, {{0.0f, 0.008f}, {0.018f, -0.02f}, {0.066f, -0.02f}, {0.08f, 0.02f}, {0.0f, 0.02f}},
+                  {0.0f, kEyeLevel}, 0.017f);
+            if (near_)
+                m_.Beam({0.083f, kEyeLevel + 0.014f, 0.094f}, {0.112f, kEyeLevel + 0.01f, 0.01f}, {0.008f, 0.01f});
         });
     }
 }
@@ -137,18 +151,29 @@ void Sculptor::HairExtras() {
             return m_.Tube({{0.0f, 1.75f, -0.1f}, {0.0f, 1.75f, -0.17f}, {0.0f, 1.65f, -0.2f}, {0.0f, 1.5f, -0.165f}},
                            {0.022f, 0.04f, 0.042f, 0.01f}, sides);
         case Hair::Mohawk:
-            return m_.ExtrudeX({{0.09f, 1.74f}, {0.135f, 1.84f}, {0.06f, 1.835f}, {0.04f, 1.9f}, {-0.02f, 1.85f}, {-0.08f, 1.88f},
-                                {-0.1f, 1.81f}, {-0.17f, 1.79f}, {-0.1f, 1.66f}}, -0.018f, 0.018f);
+            return m_.ExtrudeX({{0.09f, 1.74f},
+                                {0.135f, 1.84f},
+                                {0.06f, 1.835f},
+                                {0.04f, 1.9f},
+                                {-0.02f, 1.85f},
+                                {-0.08f, 1.88f},
+                                {-0.1f, 1.81f},
+                                {-0.17f, 1.79f},
+                                {-0.1f, 1.66f}},
+                               -0.018f, 0.018f);
         default: return;
     }
 }
 
 void Sculptor::Hats(const Form& head) {
     const int sides = Sides(10, 6);
-    const auto peak = [&](float y) { m_.ExtrudeY({{-0.09f, 0.07f}, {-0.07f, 0.2f}, {0.0f, 0.225f}, {0.07f, 0.2f}, {0.09f, 0.07f}}, y - 0.01f, y); };
+    const auto peak = [&](float y) {
+        m_.ExtrudeY({{-0.09f, 0.07f}, {-0.07f, 0.2f}, {0.0f, 0.225f}, {0.07f, 0.2f}, {0.09f, 0.07f}}, y - 0.01f, y);
+    };
     if (Wears(Wear::kCap)) {
         m_.brush = Dye(Tint::Cap);
-        Skin({{{1.725f, 0.121f, 0.13f, 0.136f}, {1.785f, 0.108f, 0.125f, 0.122f}, {1.835f, 0.05f, 0.075f, 0.06f}}, sides});
+        Skin({{{1.725f, 0.121f, 0.13f, 0.136f}, {1.785f, 0.108f, 0.125f, 0.122f}, {1.835f, 0.05f, 0.075f, 0.06f}},
+              sides});
         m_.brush = Dye(Tint::Cap, 0.8f);
         peak(1.738f);
     }
@@ -156,16 +181,27 @@ void Sculptor::Hats(const Form& head) {
     if (Wears(Wear::kBeanie)) Scalp(head, {{0.2f, 1.718f}, {1.0f, 1.65f}}, 0.028f);
     if (Wears(Wear::kHelmet)) {
         m_.brush.gloss = 0.2f;
-        Skin({{{1.705f, 0.142f, 0.16f, 0.16f}, {1.77f, 0.128f, 0.135f, 0.145f}, {1.825f, 0.095f, 0.1f, 0.11f}, {1.85f, 0.04f, 0.04f, 0.05f}}, sides});
-        Skin({{{1.61f, 0.135f, 0.03f, 0.155f, Dye(Tint::Hat, 0.85f)}, {1.71f, 0.135f, 0.06f, 0.155f}}, sides}, {.capEnd = false});
+        Skin({{{1.705f, 0.142f, 0.16f, 0.16f},
+               {1.77f, 0.128f, 0.135f, 0.145f},
+               {1.825f, 0.095f, 0.1f, 0.11f},
+               {1.85f, 0.04f, 0.04f, 0.05f}},
+              sides});
+        Skin({{{1.61f, 0.135f, 0.03f, 0.155f, Dye(Tint::Hat, 0.85f)}, {1.71f, 0.135f, 0.06f, 0.155f}}, sides},
+             {.capEnd = false});
     }
     if (Wears(Wear::kBrimHat)) {
-        Skin({{{1.738f, 0.19f, 0.215f, 0.205f}, {1.752f, 0.117f, 0.132f, 0.132f, Dye(Tint::Hat, 0.45f)},
-               {1.782f, 0.113f, 0.13f, 0.128f, Dye(Tint::Hat)}, {1.86f, 0.088f, 0.11f, 0.1f}}, sides});
+        Skin({{{1.738f, 0.19f, 0.215f, 0.205f},
+               {1.752f, 0.117f, 0.132f, 0.132f, Dye(Tint::Hat, 0.45f)},
+               {1.782f, 0.113f, 0.13f, 0.128f, Dye(Tint::Hat)},
+               {1.86f, 0.088f, 0.11f, 0.1f}},
+              sides});
     }
     if (Wears(Wear::kPeakedCap)) {
-        Skin({{{1.728f, 0.12f, 0.128f, 0.134f, Dye(Tint::Hat, 0.55f)}, {1.772f, 0.116f, 0.126f, 0.13f, Dye(Tint::Hat)},
-               {1.815f, 0.145f, 0.165f, 0.145f}, {1.842f, 0.09f, 0.13f, 0.08f}}, sides});
+        Skin({{{1.728f, 0.12f, 0.128f, 0.134f, Dye(Tint::Hat, 0.55f)},
+               {1.772f, 0.116f, 0.126f, 0.13f, Dye(Tint::Hat)},
+               {1.815f, 0.145f, 0.165f, 0.145f},
+               {1.842f, 0.09f, 0.13f, 0.08f}},
+              sides});
         m_.Paint(Palette::kRubber, 0.4f);
         peak(1.738f);
         m_.Paint(Palette::kAccent, 0.6f).Box({0.0f, 1.785f, 0.14f}, {0.036f, 0.04f, 0.02f});

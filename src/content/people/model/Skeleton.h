@@ -21,10 +21,16 @@ struct BodySide {
     constexpr Vec3 operator()(Vec3 onTheRight) const { return onTheRight.WithX(onTheRight.x * sign); }
 };
 
-inline constexpr BodySide kLeftSide{-1.0f, Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand,
-                                    Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot};
-inline constexpr BodySide kRightSide{1.0f, Bone::RightShoulder, Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand,
-                                     Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot};
+inline constexpr BodySide kLeftSide{-1.0f,          Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftLowerArm,
+                                    Bone::LeftHand, Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot};
+inline constexpr BodySide kRightSide{1.0f,
+                                     Bone::RightShoulder,
+                                     Bone::RightUpperArm,
+                                     Bone::RightLowerArm,
+                                     Bone::RightHand,
+                                     Bone::RightUpperLeg,
+                                     Bone::RightLowerLeg,
+                                     Bone::RightFoot};
 inline constexpr BodySide kBodySides[] = {kLeftSide, kRightSide};
 
 /// The joints at rest, in the model's space: standing straight, arms hanging, palms inwards and thumbs forward.

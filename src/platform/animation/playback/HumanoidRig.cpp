@@ -31,7 +31,8 @@ HumanoidRig::HumanoidRig(Object& model) : model_(model) {
 
 void HumanoidRig::Write(const BodyPose& pose) {
     shown_ = pose;
-    for (int i = 0; i < kBoneCount; ++i) bones_[i]->SetLocalPose({i == 0 ? pose.hips : restPositions_[i], pose.turns[i]});
+    for (int i = 0; i < kBoneCount; ++i)
+        bones_[i]->SetLocalPose({i == 0 ? pose.hips : restPositions_[i], pose.turns[i]});
 }
 
 void HumanoidRig::SetLookAt(Vec3 point, LookAtWeights weights) {
