@@ -14,10 +14,11 @@ struct AnimState {
 
 /// Holds while a parameter has a value: `{"up", true}`, `{"weaponType", 2}`. A trigger is true for one pass.
 struct Condition {
-    Condition(AnimId id, int wanted = 1) : parameter{id}, low(static_cast<float>(wanted)), high(low) {}
+    Condition(const char* flag) : Condition(AnimId(flag), true) {}
+    Condition(AnimId id, int wanted) : parameter{id}, low(static_cast<float>(wanted)), high(low) {}
 
     static Condition Above(AnimId id, float threshold) {
-        Condition condition(id);
+        Condition condition(id, 0);
         condition.low = threshold;
         condition.high = kInfinity;
         return condition;
