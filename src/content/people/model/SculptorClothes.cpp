@@ -5,7 +5,7 @@ namespace Corvid::Content {
 namespace {
 
 constexpr float kWaistline = 1.01f;
-constexpr LoftSetup kOpenEnded{.capStart = false, .capEnd = false};
+const LoftSetup kOpenEnded{.capStart = false, .capEnd = false};
 
 }  // namespace
 
