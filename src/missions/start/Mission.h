@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "missions/start/Dialoge.h"
+
+namespace Corvid {
+
+/// The trigger of a start point.
+class Mission : public Component {
+public:
+    std::shared_ptr<const Dialoge> dialoge;
+    std::shared_ptr<const Events::EventSystem> endDial;  ///< Without a dialogue, and for a helicopter.
+    bool withStars = false;                              ///< Takes a wanted player who comes on foot.
+    std::string textMes;                                 ///< What a wanted player is told.
+    float timeMes = 0.0f;
+    bool inCar = false;   ///< Can be taken by stopping in it.
+    bool inHeli = false;  ///< Can be taken by flying into it.
+    bool outCar = true;
+    bool fastOut = true;
+    bool save = true;
+
+    bool cantTake = false;  ///< In its cooldown.
+
+    void InitTrig() { done = false; }
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    bool IsOnOffer() const;
+    void Begin();
+
+    Ref<Body> rb;       ///< The car that was inside on the last step.
+    bool done = false;  ///< A car has fired it.
+};
+
+}  // namespace Corvid
