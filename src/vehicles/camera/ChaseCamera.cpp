@@ -1,0 +1,125 @@
+#include "vehicles/camera/ChaseCamera.h"
+
+#include "core/camera/CameraHandler.h"
+#include "core/hub/GameManager.h"
+#include "core/hub/Layer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Widget.h"
+
+namespace Corvid {
+namespace {
+
+constexpr float kGlideTime = 0.7f;
+constexpr float kFarthestGlide = 20.0f;  ///< Metres; from further away it cuts.
+
+constexpr float kSwingTime = 0.22f;
+constexpr float kIntoSlide = 0.5f;  ///< How far it turns from where the car points to where it goes.
+constexpr float kSlideFromSpeed = 8.0f;
+constexpr float kSlopeShare = 0.6f;
+
+// Per second.
+constexpr float kSlopeResponse = 3.0f;
+constexpr float kLevelResponse = 10.0f;
+constexpr float kPaceResponse = 2.0f;
+constexpr float kRoomRecovery = 1.5f;
+constexpr float kOrbitReturn = 4.0f;
+
+// Speed widens the view and draws it back a little.
+constexpr float kFastSpeed = 45.0f;  ///< Metres a second.
+constexpr float kRestView = 58.0f;   ///< Degrees.
+constexpr float kFastView = 70.0f;
+constexpr float kFastDistance = 1.08f;
+
+constexpr float kLookAhead = 5.0f;    ///< Metres in front of the car's origin.
+constexpr float kLookHeight = 0.45f;  ///< Shares of the camera's height.
+constexpr float kPivotHeight = 0.75f;
+constexpr float kWallClearance = 0.35f;
+constexpr float kWidestPost = 1.5f;
+constexpr LayerMask kWalls = MaskOf(Layer::kScenery);
+
+constexpr float kOrbitPerPixel = 0.2f;
+constexpr float kOrbitHoldTime = 1.5f;
+
+}  // namespace
+
+void ChaseCamera::OnCreate() {
+    if (!target_) Follow(nullptr);
+}
+
+void ChaseCamera::Follow(Object* car) {
+    target_ = car;
+    camera->SetEnabled(car != nullptr);
+    listener->SetEnabled(car != nullptr);
+    if (car) Begin(*car);
+}
+
+void ChaseCamera::Begin(const Object& car) {
+    const CarCameraSettings fallback;
+    const auto* own = car.Get<CarCameraSettings>();
+    distance_ = (own ? *own : fallback).distance;
+    height_ = (own ? *own : fallback).height;
+    yaw_ = YawOf(car.Forward());
+    level_ = car.Position().y;
+    yawSpeed_ = pitch_ = pace_ = orbit_ = 0.0f;
+    room_ = 1.0f;
+
+    const auto& hub = GameManager::instance;
+    if (hub) start_ = hub->playerCamera->mainCamera->Self().WorldPose();
+    glide_ = hub && Distance(start_.position, car.Position()) < kFarthestGlide ? 0.0f : 1.0f;
+}
+
+void ChaseCamera::OnDrag(const PointerEvent& pointer) {
+    orbit_ = DeltaAngle(0.0f, orbit_ + pointer.delta.x * kOrbitPerPixel);
+    sinceDrag_ = 0.0f;
+}
+
+void ChaseCamera::OnLateFrame() {
+    if (!target_) return;
+    const Pose car = target_->DrawnPose();
+    Swing(car, target_->Need<Body>().Velocity());
+    const Pose view = Frame(car);
+
+    glide_ = MoveTowards(glide_, 1.0f, Time::Delta() / kGlideTime);
+    const float blend = SmoothStep(0.0f, 1.0f, glide_);
+    Self().Place(Lerp(start_.position, view.position, blend), Slerp(start_.rotation, view.rotation, blend));
+    camera->fieldOfView = Lerp(kRestView, kFastView, pace_);
+}
+
+void ChaseCamera::Swing(const Pose& car, Vec3 velocity) {
+    const float delta = Time::Delta();
+    if (delta == 0.0f) return;
+    const Vec3 nose = car.Forward();
+    const float slideShare = kIntoSlide * Clamp01(Dot(velocity, nose) / kSlideFromSpeed);
+    yaw_ = SmoothDampAngle(yaw_, LerpAngle(YawOf(nose), YawOf(velocity), slideShare), yawSpeed_, kSwingTime, delta);
+    pitch_ = Lerp(pitch_, kSlopeShare * (Angle(nose, kUp) - 90.0f), kSlopeResponse * delta);
+    level_ = Lerp(level_, car.position.y, kLevelResponse * delta);
+    pace_ = Lerp(pace_, Clamp01(velocity.Length() / kFastSpeed), kPaceResponse * delta);
+
+    sinceDrag_ += delta;
+    if (sinceDrag_ > kOrbitHoldTime) orbit_ = Lerp(orbit_, 0.0f, kOrbitReturn * delta);
+}
+
+Pose ChaseCamera::Frame(const Pose& car) {
+    const Pose rig{car.position.WithY(level_), Quat::Euler(pitch_, yaw_ + orbit_, 0.0f)};
+    const Vec3 pivot = car.position + kUp * (kPivotHeight * height_);
+    const Vec3 place = rig.ToOuter({0.0f, height_, -distance_ * Lerp(1.0f, kFastDistance, pace_)});
+
+    // It ducks in front of a wall at once, and backs out again slowly.
+    room_ = std::min(room_ + kRoomRecovery * Time::Delta(), RoomTowards(pivot, place));
+    const Vec3 position = Lerp(pivot, place, room_);
+    return {position, Quat::Look(rig.ToOuter({0.0f, kLookHeight * height_, kLookAhead}) - position)};
+}
+
+float ChaseCamera::RoomTowards(Vec3 from, Vec3 to) {
+    const float length = Distance(from, to);
+    Physics::SphereCastAll(from, kWallClearance, to - from, length, hits_, kWalls);
+    // A lamp post that flicks past is better seen than dodged.
+    const auto wall = std::ranges::find_if(
+        hits_, [](const RayHit& hit) { return hit.collider->WorldBounds().Size().Flat().Length() > kWidestPost; });
+    return wall == hits_.end() ? 1.0f : wall->distance / length;
+}
+
+}  // namespace Corvid
