@@ -121,20 +121,20 @@ BikeControl& BuildBikeChassis(Object& root, const BikeHandling& handling) {
     AddBox(root, {0.55f, 0.0f, handling.wheelbase + 1.5f * handling.wheelRadius}, handling.wheelRadius, 1.1f);
 
     auto& bike = root.Add<BikeControl>();
-    bike.bikeWheels.setting = {.Radius = handling.wheelRadius, .Weight = 5000.0f, .Distance = kBikeTravel};
+    bike.bikeWheels.setting = {.Radius = handling.wheelRadius, .Weight = 3600.0f, .Distance = kBikeTravel};
     BikeControl::BikeSetting& setting = bike.bikeSetting;
     setting.springs = kMass * Physics::kGravity / kBikeTravel;
     setting.bikePower = handling.power;
     setting.shiftPower = 1.8f * handling.power;
-    setting.brakePower = 14000.0f;
-    setting.shiftCentre = kUp * 0.2f;
-    setting.maxSteerAngle = 20.0f;
-    setting.maxTurn = 2.0f;
+    setting.brakePower = 7500.0f;
+    setting.shiftCentre = kUp * (1.5f * handling.wheelRadius);  // Level with the collider, or a wall would flip it.
+    setting.maxSteerAngle = 17.0f;
+    setting.maxTurn = 2.2f;
     setting.maxWheelie = 28.0f;
-    setting.stiffness = 1.5f;
-    setting.gears = {-4.0f, 9.0f, 6.2f, 4.7f, 3.8f, 3.1f};
-    setting.shiftDownRPM = 1900.0f;
-    setting.shiftUpRPM = 3200.0f;
+    setting.stiffness = 5.0f;
+    setting.gears = {-3.5f, 7.0f, 5.4f, 4.3f, 3.5f, 2.9f};
+    setting.shiftDownRPM = 1700.0f;
+    setting.shiftUpRPM = 3000.0f;
     setting.LimitBackwardSpeed = 12.0f;
     setting.LimitForwardSpeed = handling.topSpeed / kKmhPerMetreASecond * WheeledModel::kSpeedUnit;
 

@@ -34,6 +34,11 @@ bool IsFront(int wheel) {
     return wheel < 2;
 }
 
+/// Never quite nothing, so that a wheel in the air still spins up.
+float LoadOf(const WheelCollider& wheel) {
+    return 1.0f + (wheel.IsGrounded() ? wheel.GroundHit()->load : 0.0f);
+}
+
 /// The most torque that the tyre takes without letting go.
 float SpareTorque(const WheelCollider& wheel) {
     const auto& hit = wheel.GroundHit();
@@ -98,13 +103,15 @@ float CarPhysics::BrakeTorque(int index) const {
 }
 
 void CarPhysics::DriveWheels() {
-    const float drivenWheels = tuning.drive == CarTuning::Drive::All ? 4.0f : 2.0f;
+    // The differentials send the torque to the wheels that carry the weight.
+    float drivenLoad = 0.0f;
+    for (int i = 0; i < 4; ++i) drivenLoad += IsDriven(i) ? LoadOf(*wheels[i].collider) : 0.0f;
     const float push = throttle_ * fuelInput * (1.0f - clutchInput) * (boosting_ ? kBoost : 1.0f);
-    const float pull = push * powertrain_.Pull(tuning, TreadSpeed()) / drivenWheels;
+    const float pull = push * powertrain_.Pull(tuning, TreadSpeed());
     for (int i = 0; i < 4; ++i) {
         WheelCollider& wheel = *wheels[i].collider;
         const bool held = !IsFront(i) && handbrakeInput > 0.0f;
-        float torque = IsDriven(i) && !held ? pull * wheel.radius : 0.0f;
+        float torque = IsDriven(i) && !held ? pull * LoadOf(wheel) / drivenLoad * wheel.radius : 0.0f;
         if (aids.tractionControl) torque = std::min(torque, SpareTorque(wheel));
         wheel.motorTorque = torque * direction;
         wheel.brakeTorque = BrakeTorque(i);

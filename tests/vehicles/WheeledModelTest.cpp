@@ -1,0 +1,133 @@
+#include "DrivingTest.h"
+#include "content/vehicles/Handling.h"
+#include "platform/render/MeshRenderer.h"
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/models/BikeControl.h"
+#include "vehicles/models/Skidmarks.h"
+#include "vehicles/models/VehicleControl.h"
+
+namespace Corvid {
+namespace {
+
+class Bike : public DrivingTest {
+protected:
+    Bike() {
+        vehicle = Instantiate([&](Object& root) {
+            root.Add<AIVehicle>();
+            bike = Content::BuildBikeChassis(root);
+        });
+        Seconds(0.5f);
+    }
+
+    Ref<BikeControl> bike;
+};
+
+TEST_F(Bike, StaysUpThroughASlalomLeaningIntoEachTurn) {
+    EXPECT_LT(SpeedUpTo(60), 4.5f);
+    for (int gate = 0; gate < 8; ++gate) {
+        const float side = gate % 2 ? 1.0f : -1.0f;
+        Pedals(1, side);
+        EXPECT_LT(Worst(1, [&] { return std::max(Tilt(), Slide()); }), 6.0f);
+        EXPECT_GT(YawRate() * side, 0.7f);
+        EXPECT_GT(Dot(bike->bikeSetting.MainBody->Up(), vehicle->Right()) * side, 0.2f);
+    }
+}
+
+TEST_F(Bike, BoostsOnItsBackWheelForFiveSeconds) {
+    SpeedUpTo(70);
+    GameManager::shift = true;
+    Seconds(4.8f);
+    EXPECT_NEAR(bike->Wheelie, bike->bikeSetting.maxWheelie, 1.0f);
+    Seconds(1.5f);
+    EXPECT_FALSE(bike->shifting) << "until a fifth of the reserve is back";
+    EXPECT_EQ(bike->Wheelie, 0.0f);
+}
+
+TEST_F(Bike, StopsAtAWallWithoutClimbingItAndBacksAway) {
+    SpeedUpTo(100);
+    Block({0, 5, vehicle->Position().z + 10}, {20, 10, 1});
+    EXPECT_LT(Worst(1.5f, [&] { return Tilt(); }), 25.0f);
+    Pedals(-1);
+    Seconds(4);
+    EXPECT_EQ(bike->AIVScript->currentGear, 0);
+    EXPECT_LT(vehicle->Need<Body>().Velocity().z, -2.0f);
+}
+
+TEST_F(Bike, ChangesGearByHandThroughNeutral) {
+    bike->bikeSetting.automaticGear = false;
+    std::string gears;
+    for (const char lever : std::string("++++-----")) {
+        lever == '+' ? bike->ShiftUp() : bike->ShiftDown();
+        bike->ShiftUp();
+        gears += bike->NeutralGear ? 'N' : "R12345"[bike->currentGear];
+        if (gears.back() == 'R') break;
+        Seconds(1.1f);
+    }
+    EXPECT_EQ(gears, "N12321NR");
+}
+
+class FourWheels : public DrivingTest {
+protected:
+    static VehicleControl& Build(Vec3 position, float yaw = 0.0f, bool driven = true) {
+        const auto build = [&](Object& root) {
+            root.Add<Body>({.mass = 1200});
+            root.Add<BoxCollider>({.size = {1.8f, 1.0f, 4.2f}});
+            root.Add<AIVehicle>();
+            auto& wheels = root.Add<VehicleControl>().carWheels.wheels;
+            wheels.frontWheelDrive = wheels.backWheelDrive = driven;
+            wheels.frontRight = root.AddChild("FR", At({0.8f, -0.5f, 1.3f}));
+            wheels.frontLeft = root.AddChild("FL", At({-0.8f, -0.5f, 1.3f}));
+            wheels.backRight = root.AddChild("BR", At({0.8f, -0.5f, -1.3f}));
+            wheels.backLeft = root.AddChild("BL", At({-0.8f, -0.5f, -1.3f}));
+        };
+        return Instantiate(build, position + kUp, Quat::Yaw(yaw)).Need<VehicleControl>();
+    }
+};
+
+TEST_F(FourWheels, DrivesTurnsAndStaysBrakedAfterALongBrake) {
+    VehicleControl& car = Build(kZero);
+    const Object& engineless = Build({-50, 0, 0}, 0, false).Self();
+    vehicle = car.Self();
+    EXPECT_LT(SpeedUpTo(60), 8.0f);
+    EXPECT_GT(car.currentGear, 1);
+    Pedals(1, 1);
+    EXPECT_LT(Worst(2, [&] { return Tilt(); }), 15.0f);
+    EXPECT_GT(YawRate(), 0.4f);
+
+    car.LongBrake();
+    car.ShortBrake();
+    Seconds(10);
+    EXPECT_LT(Kmh(), 0.5f);
+    EXPECT_NEAR(engineless.Position().z, 0.0f, 0.05f);
+}
+
+TEST_F(FourWheels, ACrashLoosensTheTyresOfBothForAWhile) {
+    const VehicleControl& one = Build(kZero);
+    const VehicleControl& other = Build({0, 0, 50}, 180);
+    Pedals(1);
+    ASSERT_TRUE(RunUntil([&] { return one.slip2 > 0.0f; }, 10));
+    EXPECT_GT(std::min(one.slip2, other.slip2), 9.0f);
+    Pedals(0);
+    Seconds(2.5f);
+    EXPECT_LE(one.slip2, 2.0f);
+}
+
+using SkidMarks = EngineTest;
+
+TEST_F(SkidMarks, JoinIntoStripsAndTheOldestMakeRoom) {
+    const Object& object = Instantiate([](Object& root) {
+        root.Add<MeshRenderer>(nullptr, nullptr);
+        root.Add<Skidmarks>().maxMarks = 8;
+    });
+    auto add = [&, last = -1, z = 0.0f](std::initializer_list<float> intensities) mutable {
+        for (const float intensity : intensities) last = Skidmarks::instance->AddSkidMark({0, 0, z++}, kUp, intensity, last);
+        Frames(1);
+        return object.Need<MeshRenderer>().mesh->Data().TriangleCount() / 2;
+    };
+    EXPECT_EQ(add({1, 1, 1, -1, 1, 1}), 3);
+    EXPECT_NEAR(object.Need<MeshRenderer>().mesh->LocalBounds().Size().x, 0.275f, 0.001f);
+    EXPECT_EQ(add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), 6);
+}
+
+}  // namespace
+}  // namespace Corvid
