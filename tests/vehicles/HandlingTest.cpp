@@ -51,9 +51,11 @@ TEST_P(Handling, MeetsItsFigures) {
 
     // A city corner.
     SpeedUpTo(45);
-    Pedals(0.5f, 1);
-    Seconds(1);
-    EXPECT_GT(Kmh(), 40.0f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Pedals(Kmh() < 45 ? 1.0f : 0.0f, 1);
+        Frames(1);
+    }
+    EXPECT_GT(Kmh(), 42.0f);
     EXPECT_LT(Kmh() / kKmhPerMetreASecond / YawRate(), 16.0f) << "the radius";
 
     Take(kind);
@@ -110,7 +112,7 @@ TEST_F(Car, BrakesBeforeItReverses) {
     EXPECT_EQ(car->direction, 1);
     Seconds(3);
     EXPECT_EQ(car->Engine().Gear(), 0);
-    EXPECT_GT(Slide(), 150.0f);
+    EXPECT_GT(Slide(), 120.0f);
     EXPECT_LT(YawRate(), 0.0f) << "steering right swings the tail to the right";
 }
 

@@ -118,20 +118,21 @@ BikeControl& BuildBikeChassis(Object& root, const BikeHandling& handling) {
     root.SetLayer(Layer::kVehicles);
     root.tag = Tag::kVehicle;
     root.Add<Body>({.mass = kMass, .swept = true});
-    AddBox(root, {0.55f, 0.0f, handling.wheelbase + 1.5f * handling.wheelRadius}, handling.wheelRadius, 1.1f);
+    // Low, with the weight forward: pushing against a wall, the back tyre would otherwise lever it over.
+    AddBox(root, {0.55f, 0.0f, handling.wheelbase + 1.5f * handling.wheelRadius}, 0.22f, 1.1f);
 
     auto& bike = root.Add<BikeControl>();
-    bike.bikeWheels.setting = {.Radius = handling.wheelRadius, .Weight = 3600.0f, .Distance = kBikeTravel};
+    bike.bikeWheels.setting = {.Radius = handling.wheelRadius, .Weight = 3000.0f, .Distance = kBikeTravel};
     BikeControl::BikeSetting& setting = bike.bikeSetting;
     setting.springs = kMass * Physics::kGravity / kBikeTravel;
     setting.bikePower = handling.power;
     setting.shiftPower = 1.8f * handling.power;
-    setting.brakePower = 7500.0f;
-    setting.shiftCentre = kUp * (1.5f * handling.wheelRadius);  // Level with the collider, or a wall would flip it.
+    setting.brakePower = 6500.0f;
+    setting.shiftCentre = {0.0f, 0.42f, 0.12f};
     setting.maxSteerAngle = 17.0f;
     setting.maxTurn = 2.2f;
     setting.maxWheelie = 28.0f;
-    setting.stiffness = 5.0f;
+    setting.stiffness = 3.4f;
     setting.gears = {-3.5f, 7.0f, 5.4f, 4.3f, 3.5f, 2.9f};
     setting.shiftDownRPM = 1700.0f;
     setting.shiftUpRPM = 3000.0f;

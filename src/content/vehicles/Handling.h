@@ -51,7 +51,7 @@ CarPhysics& BuildChassis(Object& root, const CarHandling& handling);
 struct BikeHandling {
     float wheelbase = 1.5f;
     float wheelRadius = 0.33f;
-    float power = 150.0f;
+    float power = 130.0f;
     float topSpeed = 140.0f;  ///< Km/h.
 };
 
