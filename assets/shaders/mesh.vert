@@ -94,6 +94,9 @@ void main() {
 
     gl_Position = uClip * vec4(position, 1.0);
     gl_Position.z = mix(gl_Position.z, gl_Position.w * 0.999999, uSurface.z);
+#ifdef WATER
+    gl_Position.z = min(gl_Position.z, gl_Position.w * 0.999997);  // The sea goes on beyond the far plane.
+#endif
     if (paint.a == 0.0) gl_Position = vec4(0.0, 0.0, 0.0, 1.0);
 #ifdef TEXTURED
     vUv = aUv + uMapping.xy;

@@ -38,6 +38,17 @@ Color Bitmap::Sample(Vec2 uv) const {
     return Lerp(along(bottom), along(std::min(bottom + 1, height - 1)), y - std::floor(y));
 }
 
+Bitmap Bitmap::Painted(int columns, int rows, const std::function<Color(Vec2 uv)>& paint) {
+    const auto middle = [](int index, int count) {
+        return (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
+    };
+    Bitmap bitmap(columns, rows);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) bitmap.At(x, y) = paint({middle(x, columns), middle(y, rows)});
+    }
+    return bitmap;
+}
+
 Bitmap Bitmap::Load(std::string_view relativePath, int width) {
     const Surface surface = Decode(DataFiles::Read(relativePath), relativePath.ends_with(".svg"), width);
     if (!surface) throw Fatal("A picture cannot be read: " + std::string(relativePath));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct Bitmap {
 
     /// Bilinear, clamped at the edges.
     Color Sample(Vec2 uv) const;
+
+    /// Asks `paint` for the colour at the middle of each pixel, given from 0 to 1 each way.
+    static Bitmap Painted(int columns, int rows, const std::function<Color(Vec2 uv)>& paint);
 
     /// A PNG or SVG among the data files; an SVG is drawn `width` pixels wide.
     static Bitmap Load(std::string_view relativePath, int width = 0);

@@ -13,17 +13,10 @@ DrawList::Rows RowsOf(const Pose& pose, Vec3 origin) {
 
 /// A bright core in a wide, faint skirt.
 TexturePtr MakeGlareTexture() {
-    constexpr int kSize = 64;
-    Bitmap bitmap(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const Vec2 at =
-                Vec2{static_cast<float>(x), static_cast<float>(y)} * (2.0f / (kSize - 1)) - Vec2{1.0f, 1.0f};
-            const float inside = Clamp01(1.0f - at.Length());
-            bitmap.At(x, y) = kWhite.WithAlpha(0.5f * Square(inside) + 0.9f * std::pow(inside, 6.0f));
-        }
-    }
-    return Texture::Make(std::move(bitmap));
+    return Texture::Make(Bitmap::Painted(64, 64, [](Vec2 uv) {
+        const float inside = Clamp01(1.0f - 2.0f * Distance(uv, {0.5f, 0.5f}));
+        return kWhite.WithAlpha(0.5f * Square(inside) + 0.9f * std::pow(inside, 6.0f));
+    }));
 }
 
 }  // namespace
@@ -40,6 +33,9 @@ void DrawList::Begin(const View& view, Color light) {
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Pose& pose, const Sighting& sighting) {
     meshes_.push_back({&mesh, &material, RowsOf(pose, material.celestial ? kZero : Eye().position), pose.scale,
                        sighting, static_cast<std::uint32_t>(bones_.size())});
+    // The sky's parts lie one behind the other in the order of their size.
+    if (material.celestial)
+        meshes_.back().sighting.distance = Max(mesh.LocalBounds().max, -mesh.LocalBounds().min).Length();
 }
 
 void DrawList::AddBone(const Pose& pose) {
