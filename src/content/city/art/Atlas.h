@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "content/city/art/Easel.h"
+
+namespace Corvid::Content::City {
+
+/// A wall of many windows in one picture, for towers and for everything far away.
+enum class Cladding { Curtain, Ribbon, Office, House, Balcony };
+
+/// The one texture that all buildings share, and where each picture lies in it. Its bottom left corner is white, and
+/// pale pictures take their colour from the vertices. Clear texels are those that glow, or are cut out of lace.
+class Atlas {
+public:
+    static constexpr int kCladdingBays = 8;
+    static constexpr int kCladdingFloors = 16;
+
+    Bitmap bitmap;
+
+    std::array<Rect, 5> claddings;
+    std::vector<Rect> windows, doors, shopfronts, shopSigns, awnings, billboards;
+    Rect lobby, clock;
+    Rect louvres, ribs, slats, tiles, bricks, ashlar, planks, seats;  ///< Pale.
+    Rect railing, pickets, netting;                                   ///< Lace.
+
+    static const Atlas& Get();
+
+private:
+    Atlas();
+
+    /// Paints a picture into the next free place.
+    Rect Add(int width, int height, Color ground, const std::function<void(Easel&)>& paint);
+
+    void PaintCladdings();
+    void PaintOpenings();
+    void PaintSurfaces();
+    void PaintLace();
+    void PaintShops();
+    void PaintBillboards();
+
+    struct Shelf {
+        int y, height, used;
+    };
+    std::vector<Shelf> shelves_;
+};
+
+/// Tiles of the ground, nearly white: slabs, and the mottling of asphalt, grass and sand.
+Bitmap PavingTile();
+Bitmap GrainTile();
+
+}  // namespace Corvid::Content::City

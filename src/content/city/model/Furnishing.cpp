@@ -1,0 +1,56 @@
+#include "content/city/Places.h"
+#include "content/city/model/Fittings.h"
+#include "content/city/model/Ground.h"
+
+namespace Corvid::Content::City {
+namespace {
+
+constexpr float kFromKerb = 1.15f;
+constexpr float kSlot = 7.0f;  ///< Metres from one thing to the next.
+constexpr float kElbowRoom = 4.5f;
+
+struct Furniture {
+    Lamp lamp;
+    Tree tree;
+    float trees;    ///< The chance of one in every other slot.
+    float clutter;  ///< The chance of something small in the rest.
+};
+
+/// By district.
+constexpr Furniture kFurniture[] = {
+    {Lamp::Modern, Tree::Plane, 0.7f, 0.5f},    {Lamp::Lantern, Tree::Plane, 0.2f, 0.4f}, {Lamp::Lantern, Tree::Maple, 0.4f, 0.12f},
+    {Lamp::Modern, Tree::Plane, 0.0f, 0.15f},   {Lamp::Modern, Tree::Palm, 0.8f, 0.3f},   {Lamp::Modern, Tree::Plane, 0.35f, 0.12f},
+};
+
+void PutTree(Site& site, Tree kind, const Pose& slot) {
+    site.Put(kind, slot.position);
+    site.Within(slot, [&] { site.Mark(Palette::kBark.Shaded(0.85f), RoundedRect({1.2f, 1.2f}, 0.0f)); });
+}
+
+}  // namespace
+
+void Furnish(Site& site, Way way, const Block& block, const std::vector<Lot>& entrances) {
+    constexpr Breakable kClutter[] = {Breakable::Hydrant, Breakable::Bin, Breakable::Bench, Breakable::NewsBox, Breakable::Bin};
+    const StreetMap& map = StreetMap::Get();
+    const Street& street = map.StreetOf(way);
+    if (street.bridge) return;
+    const float first = map.Start(way) + kCrossingLength + 2.0f, last = map.End(way) - kCrossingLength - 4.0f;
+    Furniture furniture = kFurniture[static_cast<int>(DistrictAt(Plan(map.Point(way, (first + last) * 0.5f, 12.0f))))];
+    if (block.kind == Block::Kind::Canal) furniture = {Lamp::Lantern, Tree::Blossom, 0.9f, 0.3f};
+    const int slots = std::max(1, RoundToInt((last - first) / kSlot));
+    for (int i = 0; i <= slots; ++i) {
+        const float along = first + (last - first) * i / slots;
+        const Vec3 at = map.Point(way, along, street.kind.halfWidth + kFromKerb) + kUp * kKerbHeight;
+        const float toRoad = Bearing(-RightOf(map.HeadingAt(way, along)));
+        if (Places::Get().IsAnyWithin(at, kElbowRoom) || std::ranges::any_of(entrances, [&](const Lot& lot) { return lot.Contains(Plan(at)); })) continue;
+        if (i % 4 == 0) {
+            site.Put(furniture.lamp, at, toRoad);
+        } else if (i % 2 == 1) {
+            if (site.rng.Chance(furniture.trees)) PutTree(site, furniture.tree, At(at, toRoad));
+        } else if (site.rng.Chance(furniture.clutter * 1.8f)) {
+            site.Put(site.rng.Pick(kClutter), at, toRoad + 180.0f);
+        }
+    }
+}
+
+}  // namespace Corvid::Content::City

@@ -1,0 +1,126 @@
+#include "content/city/model/Fittings.h"
+#include "content/city/model/Ground.h"
+
+namespace Corvid::Content::City {
+namespace {
+
+using namespace Palette;
+
+constexpr Color kRoadway = Color::Hex(0x555A66);
+constexpr Color kWhitePaint = Color::Hex(0xE9E7E0);
+constexpr Color kYellowPaint = Color::Hex(0xEDBE4F);
+constexpr Color kBridgeStone = Color::Hex(0xD8CDB6);
+
+/// By district.
+constexpr Color kPavements[] = {Color::Hex(0xCBC9C4), Color::Hex(0xD9C9AE), Color::Hex(0xD6D1C5),
+                                Color::Hex(0xBDBBB6), Color::Hex(0xEBD6C2), kPaving};
+
+/// Paint from `from` to `to` along the street, `right` of its centre line.
+void Stripe(Site& site, const Street& street, float from, float to, float right, float width) {
+    const auto at = [&](float along, float side) { return street.Point(along, right + side * width * 0.5f) + kUp * 0.02f; };
+    site.marks.Quad(at(from, -1), at(to, -1), at(to, 1), at(from, 1));
+}
+
+void Line(Site& site, const Street& street, float right) {
+    const std::vector<float>& stations = street.stations;
+    for (std::size_t i = 2; i + 1 < stations.size(); ++i) {
+        Stripe(site, street, stations[i - 1] + (i == 2 ? 1.0f : 0.0f), stations[i] - (i + 2 == stations.size() ? 1.0f : 0.0f), right, 0.15f);
+    }
+}
+
+void Dashes(Site& site, const Street& street, float right) {
+    const float first = street.start + kCrossingLength + 2.0f, length = street.end - kCrossingLength - 2.0f - first;
+    const int count = RoundToInt(length / 7.0f);
+    for (int i = 0; i < count; ++i) Stripe(site, street, first + length * (i + 0.28f) / count, first + length * (i + 0.72f) / count, right, 0.16f);
+}
+
+void Crossing(Site& site, const Street& street, float from, float stopLine, float side) {
+    const float half = street.kind.halfWidth;
+    const int bars = FloorToInt(half * 2.0f / 1.3f);
+    for (int i = 0; i < bars; ++i) Stripe(site, street, from + 0.5f, from + kCrossingLength - 0.5f, (i - (bars - 1) * 0.5f) * 1.3f, 0.65f);
+    Stripe(site, street, stopLine - 0.2f, stopLine + 0.2f, side * half * 0.5f, half - 0.8f);
+}
+
+void PaintStreet(Site& site, const Street& street) {
+    site.marks.Paint(kWhitePaint);
+    Crossing(site, street, street.start, street.start + kCrossingLength + 0.7f, -1.0f);
+    Crossing(site, street, street.end - kCrossingLength, street.end - kCrossingLength - 0.7f, 1.0f);
+    if (!street.kind.main) Dashes(site, street, 0.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        if (!street.kind.main) break;
+        site.marks.Paint(kWhitePaint);
+        if (street.kind.halfWidth >= kAvenue.halfWidth) {
+            Dashes(site, street, side * 4.6f);
+        } else {
+            Line(site, street, side * 5.2f);
+        }
+        site.marks.Paint(kYellowPaint);
+        Line(site, street, side * 0.18f);
+    }
+    const Vec3 manhole = street.Point(Lerp(street.start, street.end, site.rng.Range(0.3f, 0.7f)), site.rng.Chance(0.5f) ? 1.6f : -1.6f);
+    if (!street.bridge) site.marks.Paint(kIron).Polygon(AtY(Circle(Plan(manhole), 0.5f, 8), manhole.y + 0.02f), kUp);
+}
+
+void Bridge(Site& site, const Street& street) {
+    const float edge = street.kind.halfWidth + kPavementWidth;
+    const auto deck = [&](float along, float side) { return street.Point(along, side * edge) + kUp * kKerbHeight; };
+    const auto arch = [&](float along, float side) {
+        const float fromCrown = InverseLerp(street.start, street.end, along) * 2.0f - 1.0f;
+        return deck(along, side).WithY(kSeaLevel - 0.5f + 3.8f * std::sqrt(1.0f - Square(fromCrown)));
+    };
+    for (std::size_t i = 1; i < street.stations.size(); ++i) {
+        const float a = street.stations[i - 1], b = street.stations[i];
+        site.close.Paint(kBridgeStone.Shaded(0.6f)).Quad(arch(a, 1), arch(b, 1), arch(b, -1), arch(a, -1));
+        for (const float side : {-1.0f, 1.0f}) {
+            const float from = side > 0.0f ? a : b, to = side > 0.0f ? b : a;
+            site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+                m.Paint(kTerracotta).Quad(arch(from, side), deck(from, side), deck(to, side), arch(to, side), Atlas::Get().bricks);
+            });
+            site.close.Paint(kBridgeStone).Beam(arch(a, side), arch(b, side), {0.3f, 0.5f});
+            Fence(site, Fencing::Stone, {deck(a, side), deck(b, side)});
+        }
+    }
+    for (const float along : {street.start, street.end}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 pier = deck(along, side);
+            site.Mass(kBridgeStone, pier.WithY(kSeaLevel - 1.0f), {1.2f, pier.y - kSeaLevel + 2.4f, 1.2f});
+            site.Put(Lamp::Lantern, pier + kUp * 1.4f);
+        }
+    }
+}
+
+}  // namespace
+
+void ModelStreet(Site& site, const Street& street) {
+    const float half = street.kind.halfWidth;
+    const std::vector<float>& stations = street.stations;
+    for (std::size_t i = 1; i < stations.size(); ++i) {
+        const float a = stations[i - 1], b = stations[i];
+        const bool crossing = i == 1 || i + 1 == stations.size();
+        site.Ground(site.earth, kRoadway, std::array{street.Point(a, -half), street.Point(b, -half), street.Point(b, half), street.Point(a, half)},
+                    crossing ? kRoadArea | kWalkArea : kRoadArea);
+    }
+    PaintStreet(site, street);
+    if (street.bridge) Bridge(site, street);
+}
+
+void ModelJunction(Site& site, const Junction& junction) {
+    std::vector<Vec3> edge;
+    for (auto corner = junction.corners.rbegin(); corner != junction.corners.rend(); ++corner) {
+        for (const RimPoint& point : *corner) edge.push_back(point.kerb);
+    }
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        site.Ground(site.earth, kRoadway, std::array{Lift(junction.position, kStreetLevel), edge[i], edge[(i + 1) % edge.size()]}, kRoadArea);
+    }
+}
+
+void ModelPavement(Site& site, const RimPoint& from, const RimPoint& to) {
+    const auto kerbTop = [](const RimPoint& point) {
+        return point.kerb + (point.back - point.kerb).Flat().Normalized() * kKerbWidth + kUp * kKerbHeight;
+    };
+    const Color color = kPavements[static_cast<int>(DistrictAt(Plan(from.back)))];
+    site.Ground(site.earth, Color::Hex(0xE6E2D8), std::array{from.kerb, to.kerb, kerbTop(to), kerbTop(from)}, kWalkArea);
+    site.Ground(site.paving, color, std::array{kerbTop(from), kerbTop(to), to.back, from.back}, kWalkArea);
+}
+
+}  // namespace Corvid::Content::City

@@ -1,0 +1,169 @@
+#include "content/city/model/Fittings.h"
+#include "content/city/model/Ground.h"
+#include "content/city/plan/Shore.h"
+#include "content/city/plan/Venue.h"
+
+namespace Corvid::Content::City {
+namespace {
+
+using namespace Palette;
+
+constexpr Color kQuayStone = Color::Hex(0xBDB39F);
+constexpr float kSlipWidth = 3.6f;
+
+constexpr Color kSandBands[] = {kSand, kSand, Color::Hex(0xF3E2B5), Color::Hex(0xDCC48E), Color::Hex(0xBDB88C)};
+constexpr Color kRockBands[] = {kGrass, kGrass, Color::Hex(0x97B562), Color::Hex(0xB3AA98), Color::Hex(0x7C8386)};
+
+Color ShoreColor(const ShoreCut& cut, int point) {
+    const int band = std::min(point, ShoreCut::kDryPoints - 1);
+    return Lerp(kRockBands[band], kSandBands[band], cut.sand);
+}
+
+void Slope(Site& site, const ShoreCut& a, const ShoreCut& b) {
+    for (int i = 1; i < ShoreCut::kPoints; ++i) {
+        const std::array corners{a.points[i - 1], b.points[i - 1], b.points[i], a.points[i]};
+        const bool dry = std::ranges::min(corners, {}, &Vec3::y).y > kSeaLevel + 0.3f;
+        site.Floor(corners, dry ? kWalkArea : 0);
+        if (i >= ShoreCut::kDryPoints) continue;
+        const std::size_t mark = site.earth.Mark();
+        site.earth.Polygon(corners, kUp);
+        const Color colors[] = {ShoreColor(a, i - 1), ShoreColor(b, i - 1), ShoreColor(b, i), ShoreColor(a, i)};
+        for (int corner = 0; Vertex & vertex : site.earth.Since(mark)) vertex.color = colors[corner++];
+    }
+}
+
+void Sunbed(Site& site, Vec3 at, float yaw) {
+    constexpr Color kTowels[] = {kDanger, kArmour, kAccent, kChalk, kTeal};
+    Parasol(site, at);
+    const auto scope = site.close.Push(At(at, yaw));
+    site.close.Paint(site.rng.Pick(kTowels));
+    site.close.Mirrored([&] { site.close.ExtrudeX({{1.3f, -0.1f}, {1.3f, 0.28f}, {0, 0.3f}, {-0.6f, 0.7f}, {-0.3f, -0.1f}}, 0.5f, 1.15f); });
+}
+
+void BeachHut(Site& site, const Pose& foot) {
+    constexpr Color kPaints[] = {Color::Hex(0xF08A7A), Color::Hex(0x7CC7D0), Color::Hex(0xF4D06F), Color::Hex(0x9FD3A4), Color::Hex(0x8FAEE5)};
+    site.Within(foot, [&] {
+        const Color paint = site.rng.Pick(kPaints);
+        site.Draw(Reach::Middle, [&](MeshBuilder& m) { Walls(m.Paint(paint), Footprint(-1.4f, 1.4f, 0, 3), -0.5f, 2.9f, Atlas::Get().ribs, 4.0f); });
+        site.Solid({0, -0.5f, 1.5f}, {2.8f, 3.4f, 3.0f});
+        PitchedRoof(site, {{0, 2.9f, 1.5f}, {2.8f, 3.0f}, 1.1f, kChalk, paint, true, 0.0f, 0.25f});
+        Door(site, 0.0f, kChalk);
+    });
+}
+
+void DressBeach(Site& site, const ShoreCut& a, const ShoreCut& b, std::size_t index) {
+    const auto spot = [&](float low, float high) {
+        const float across = site.rng.Range(low, high);
+        return Lerp(a.At(across), b.At(across), site.rng.Range(0.2f, 0.8f));
+    };
+    const float seawards = Bearing(a.seawards);
+    if (site.rng.Chance(0.6f)) site.Plant(Tree::Palm, spot(0.2f, 0.9f), site.rng.Range(0.9f, 1.35f));
+    for (const float row : {1.3f, 2.1f}) {
+        if (site.rng.Chance(0.6f)) Sunbed(site, spot(row, row + 0.5f), seawards);
+    }
+    for (int i = -1; index % 9 == 4 && i <= 1; ++i) BeachHut(site, At(a.At(1.0f) + Lift(RightOf(a.seawards), 0) * (i * 3.8f), seawards + 180.0f));
+}
+
+void DressRocks(Site& site, const ShoreCut& a, const ShoreCut& b) {
+    const auto spot = [&](float low, float high) {
+        const float across = site.rng.Range(low, high);
+        return Lerp(a.At(across), b.At(across), site.rng.Value());
+    };
+    const float wooded = Swell(Plan(a.top), 110.0f);
+    for (int i = 0; i < 2; ++i) {
+        if (!site.rng.Chance(wooded * 0.7f - 0.1f)) continue;
+        const Vec3 at = spot(0.5f, 1.9f);
+        site.Plant(a.top.z > 100.0f ? Tree::Pine : (i == 0 ? Tree::Cypress : Tree::Plane), at, site.rng.Range(0.9f, 1.5f));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 at = spot(2.8f, 4.2f);
+        if (site.rng.Chance(0.55f)) Boulder(site, at, site.rng.Range(1.0f, 3.2f));
+    }
+    if (site.rng.Chance(0.5f)) Bush(site, spot(0.3f, 2.2f), 1.2f);
+}
+
+bool IsBuiltOn(Vec3 point, float margin) {
+    return std::ranges::any_of(VenuesOf(StreetMap::Get().Shore()), [&](Venue venue) { return LotOf(venue).Contains(Plan(point), margin); });
+}
+
+void Moorings(Site& site, const Path& front) {
+    for (float along = 12.0f; along < front.Length() - 12.0f; along += site.rng.Range(11.0f, 26.0f)) {
+        if (std::abs(along - front.Length() * 0.5f - 8.0f) < 17.0f) continue;
+        const float length = site.rng.Range(6.0f, 8.5f);
+        Boat(site, At(Lift(front.Beside(along, 2.2f), kSeaLevel), Bearing(front.HeadingAt(along))), length, false);
+    }
+}
+
+}  // namespace
+
+void QuayWall(Site& site, Vec3 from, Vec3 to) {
+    constexpr float kFoot = kSeaLevel - 0.4f;
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        const std::size_t mark = m.Mark();
+        Wall(m.Paint(kQuayStone), from.WithY(kFoot), to.WithY(kFoot), from.y - kFoot, Atlas::Get().ashlar, &m == &site.close ? 6.0f : kInfinity);
+        m.Darken(kSeaLevel - 0.5f, kGroundLevel, 0.7f, mark);
+    });
+    site.floor.Quad(from.WithY(kSeaBed), from, to, to.WithY(kSeaBed));
+}
+
+void Slipway(Site& site, const Pose& top) {
+    constexpr float kLanding = 2.0f, kRun = 19.0f, kDrop = 5.4f, kHalf = kSlipWidth * 0.5f;
+    const Outline side{{-kLanding, 0}, {kLanding, 0}, {kRun, -kDrop}, {-kLanding, -kDrop}};
+    site.Within(top, [&] {
+        site.close.Paint(kQuayStone).ExtrudeX(side, -kHalf, kHalf);
+        site.floor.ExtrudeX(side, -kHalf, kHalf);
+    });
+}
+
+void ModelCanal(Site& site, const Block& block) {
+    std::vector<Pose> landings;
+    for (const Path& front : block.fronts) {
+        const float middle = front.Length() * 0.5f;
+        if (!front.Crossings(CanalLine()).empty()) continue;
+        landings.push_back(At(Lift(front.Beside(middle, kSlipWidth * 0.5f - 0.1f)), Bearing(front.HeadingAt(middle))));
+        Slipway(site, landings.back());
+        Moorings(site, front);
+        for (const Path& rail : {front.Slice(0.0f, middle - 1.8f), front.Slice(middle + 1.8f, front.Length())}) {
+            Fence(site, Fencing::Railing, AtY(rail.Points(), kGroundLevel));
+        }
+    }
+    for (std::size_t i = 0; i < block.rim.size(); ++i) {
+        const RimPoint &from = block.rim[i], &to = block.rim[(i + 1) % block.rim.size()];
+        if (!from.bridge && from.back != to.back) QuayWall(site, from.back, to.back);
+    }
+}
+
+void ModelShore(Site& site, std::size_t first, std::size_t end) {
+    const std::vector<ShoreCut>& cuts = ShoreCuts();
+    for (std::size_t i = first; i < end; ++i) {
+        const ShoreCut &a = cuts[i], &b = cuts[(i + 1) % cuts.size()];
+        if (a.bridge) continue;
+        const float land = std::min(a.land, b.land);
+        if (std::max(a.land, b.land) > 0.0f) Slope(site, a, b);
+        if (land < 1.0f) QuayWall(site, a.top, b.top);
+        if (land < 0.97f && !IsBuiltOn(Lerp(a.top, b.top, 0.5f), 1.0f)) Fence(site, Fencing::Railing, {a.top, b.top});
+        if (land < 0.9f || IsBuiltOn(a.At(1.5f), 12.0f)) continue;
+        a.sand > 0.6f ? DressBeach(site, a, b, i) : DressRocks(site, a, b);
+    }
+}
+
+void ModelHorizon(Site& site) {
+    constexpr struct {
+        float bearing, distance, radius, height;
+    } kIslands[] = {{-20, 1750, 420, 190}, {8, 1900, 520, 270},  {38, 1700, 330, 130},  {-52, 1650, 300, 120}, {-100, 1500, 190, 75},
+                    {105, 1700, 280, 105}, {163, 1450, 130, 55}, {-140, 1700, 330, 140}, {-158, 1480, 110, 40}};
+    constexpr Vec2 kProfile[] = {{1.0f, 0.0f}, {0.8f, 0.14f}, {0.55f, 0.42f}, {0.25f, 0.8f}, {0.0f, 1.0f}};
+    for (const auto& island : kIslands) {
+        const Vec2 centre = Heading(island.bearing) * island.distance;
+        std::vector<Ring> rings;
+        for (const Vec2 step : kProfile) {
+            rings.push_back({AtY(Circle(centre, island.radius * step.x, 11), kSeaLevel - 1.0f + island.height * step.y)});
+            for (Vec3& point : rings.back().points) {
+                point += Scale(site.rng.InSphere(), Vec3{island.radius * 0.2f, island.height * step.y * 0.8f, island.radius * 0.2f} * step.x);
+            }
+        }
+        site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(Color::Hex(0x4F8A6B)).Loft(rings, {.capStart = false}); });
+    }
+}
+
+}  // namespace Corvid::Content::City

@@ -1,0 +1,115 @@
+#include "content/city/RoadGraph.h"
+#include "content/city/places/Surveyor.h"
+#include "content/city/venues/Dimensions.h"
+
+namespace Corvid::Content::City {
+namespace {
+
+Route Through(Venue venue, const std::vector<Vec2>& points) {
+    Route route;
+    for (const Vec2 point : points) route.push_back(Lift(LotOf(venue).ToPlan(point)));
+    return route;
+}
+
+Area AreaIn(Venue venue, Vec2 centre, Vec3 size) {
+    return {SpotIn(venue, Lift(centre, 0.0f)), size};
+}
+
+}  // namespace
+
+void Surveyor::SurveyGarages() {
+    const auto garage = [&](Venue venue, const Hall& hall) {
+        constexpr float kForecourt = 8.0f;
+        const float back = hall.front + hall.size.z;
+        return Places::Garage{
+            .door = AreaIn(venue, {hall.x, hall.front}, {hall.door.x, hall.door.y, 0.3f}),
+            .approach = AreaIn(venue, {hall.x, (hall.front - kForecourt + back) * 0.5f}, {hall.door.x + 1.0f, hall.door.y, hall.size.z + kForecourt - 2.0f}),
+            .inside = AreaIn(venue, {hall.x, back - 4.0f}, {hall.size.x - 2.0f, hall.door.y, 5.0f}),
+            .outside = Stand(venue, {hall.x - hall.door.x * 0.5f - 3.0f, 2.5f, 180}),
+            .sign = SpotIn(venue, {hall.x, hall.door.y + 0.8f, hall.front - 0.4f})};
+    };
+    Places& p = places_;
+    p.saleGarage = garage(Venue::SaleGarage, kWorkshop);
+    p.theftGarage = garage(Venue::TheftGarage, kWorkshop);
+    p.homeGarage = garage(Venue::Home, kHomeGarage);
+    p.policeYard = {AreaIn(Venue::PoliceStation, kPoliceGate, {kPoliceGateWidth, 2.6f, 0.3f}),
+                    AreaIn(Venue::PoliceStation, kPoliceGate, {kPoliceGateWidth, 3.0f, 13.0f}),
+                    {Park(Venue::PoliceStation, {kPoliceGate.x, 30}), {6, 3, 8}},
+                    Stand(Venue::PoliceStation, {kPoliceGate.x - 8.0f, 2, 180})};
+    for (const Venue lot : {Venue::BeachLot, Venue::HarbourLot, Venue::SuburbLot}) p.theftLots.push_back(CampAt(lot, {0, 19, 180}, Use::Vehicle));
+    p.trailerPickup = Park(Venue::TrailerDepot, {0, 26});
+    p.truck = Park(Venue::TrailerDepot, {0, 50});
+    for (const Venue yard : {Venue::EastYard, Venue::NorthYard, Venue::BeachYard}) p.trailerDrops.push_back(Park(yard, {0, 34}));
+}
+
+void Surveyor::SurveyInteriors() {
+    Places::Range& range = places_.range;
+    range.stand = Perch(Venue::ShootingRange, {0, 0, kRangeCounter - 1.6f});
+    for (const float z : kRangeRows) {
+        for (const float x : {-3.5f, 0.0f, 3.5f}) range.targets.push_back(Perch(Venue::ShootingRange, {x, 0, z}, 90));
+    }
+    Places::Club& club = places_.club;
+    club.room = AreaIn(Venue::NightClub, {0, kClubRoom.front + kClubRoom.size.z * 0.5f}, kClubRoom.size);
+    club.player = Perch(Venue::NightClub, {0, 0, 7.5f});
+    club.dancers = Several(Venue::NightClub, Use::Perch,
+                           {{-3.5f, 17, 60}, {-1.5f, 18.2f, 240}, {2, 16.5f, 320}, {3.8f, 19, 200}, {-4, 22, 120}, {-1, 23.5f, 10}, {1.2f, 21, 280}, {4, 24, 340}});
+    club.gang = Several(Venue::NightClub, Use::Perch, {{-8.5f, 16, 150}, {-8.5f, 26, 140}, {8.5f, 20, 210}, {8.5f, 28, 200}, {-5, 28, 170}, {5, 28, 190}});
+    for (const Vec2 at : Ellipse({5, 5}, 4)) club.lights.push_back(SpotIn(Venue::NightClub, Lift(kDanceFloor + at, 5.0f)).position);
+}
+
+void Surveyor::SurveyOverlooks() {
+    places_.sniperRoof = {Perch(Venue::SniperRoof, {0, kSniperRoofHeight, 1.2f}, 180),
+                          {Through(Venue::Plaza, {{-37, 33}, {-14, 30}, {-9, 21}, {9, 21}, {14, 30}, {37, 33}}),
+                           Through(Venue::Plaza, {{37, 35}, {14, 38}, {9, 47}, {-9, 47}, {-14, 38}, {-37, 35}}),
+                           Through(Venue::Plaza, {{0, 66}, {-3, 50}, {-13, 38}, {-12, 24}, {-4, 14}, {0, 2}}),
+                           Through(Venue::Plaza, {{2, 66}, {4, 49}, {13, 39}, {13, 28}, {20, 32}, {37, 32}})}};
+    places_.rocketRoof.spot = Perch(Venue::CarPark, {17.4f, kCarParkHeight, 1.6f}, 150);
+    constexpr Vec3 kWest{180, 0, -270}, kEast{375, 0, -270}, kSouth{280, 0, -370}, kNorth{280, 0, -180}, kCrossroads{280, 0, -270};
+    for (const auto& [from, to] : {std::pair{kWest, kEast}, {kSouth, kNorth}, {kEast, kWest}, {kNorth, kSouth}}) {
+        places_.rocketRoof.routes.push_back(RoadGraph::Get().Route({from, kCrossroads, to}));
+    }
+}
+
+void Surveyor::SurveyBattlefields() {
+    Places& p = places_;
+    p.gangGround = {AreaIn(Venue::GangGround, {0, 42}, {100, 30, 84}), Stand(Venue::GangGround, {0, 62, 180})};
+    for (const float side : {-1.0f, 1.0f}) {
+        p.gangGround.ways.push_back({Through(Venue::GangGround, {{side * 75, -12}, {side * 50, -10}, {side * 34, -3}, {side * 28, 14}, {side * 20, 30}, {side * 14, 42}}),
+                                     Several(Venue::GangGround, Use::Person, {{side * 44, 34}, {side * 10, 12}, {side * 44, 56, side * -90}})});
+    }
+    p.gunshipGround = {AreaIn(Venue::Fort, {0, 50}, {130, 80, 100}), Stand(Venue::Fort, {0, 46, 180})};
+    p.tankField = {AreaIn(Venue::ArmyBase, {0, 100}, {196, 40, 116}), Park(Venue::ArmyBase, {0, 48}),
+                   Several(Venue::ArmyBase, Use::Vehicle, {{-70, 135, 150}, {68, 138, 210}, {0, 146, 180}, {-84, 84, 100}, {84, 88, 260}, {-32, 120, 170}})};
+}
+
+void Surveyor::SurveyArena() {
+    Places::Arena& arena = places_.arena;
+    const float gateway = kArenaCentre.y - kArenaSize.y * 0.5f - kStandDepth;
+    arena.floor = AreaIn(Venue::Stadium, kArenaCentre, Lift(kArenaSize, 20.0f));
+    arena.exit = AreaIn(Venue::Stadium, {0, gateway - 2.0f}, {kArenaGateway + 6.0f, 8, 3});
+    for (const float bearing : {180.0f, 0.0f, 60.0f, 120.0f, 240.0f, 300.0f}) {
+        const Vec2 at = kArenaCentre + Scale(Heading(bearing), {48, 38});
+        arena.starts.push_back(Park(Venue::Stadium, {at.x, at.y, bearing + 180.0f}));
+    }
+    for (const float x : {-40.0f, -12.0f, 12.0f, 40.0f}) {
+        for (const float z : {-30.0f, -12.0f, 12.0f, 30.0f}) arena.points.push_back(Stand(Venue::Stadium, {x, kArenaCentre.y + z}).position);
+    }
+}
+
+void Surveyor::SurveyCourses() {
+    constexpr float kCheckpointSpacing = 110.0f;
+    Places& p = places_;
+    const Route lap = RoadGraph::Get().Route({{-149, 0, 0}, {280, 0, 0}, {280, 0, -270}, {470, 0, -270}, {280, 0, -462}, {-121, 0, -468}, {-121, 0, -270}, {-149, 0, -90}});
+    p.carRace.start = Note(At(lap[2], YawOf(lap[3] - lap[2])), Use::Vehicle);
+    p.carRace.checkpoints = {lap[4]};
+    for (std::size_t i = 5; i < lap.size(); ++i) {
+        if (Distance(lap[i], p.carRace.checkpoints.back()) > kCheckpointSpacing) p.carRace.checkpoints.push_back(lap[i]);
+    }
+    const Outline buoys{{285, -600}, {200, -640}, {120, -600}, {50, -665}, {-50, -620}, {-140, -600}, {-210, -670}, {-110, -730}, {20, -720}, {150, -710}, {270, -660}};
+    p.boatRace = {At({290, kSeaLevel, -556}, 180), AtY(buoys, kSeaLevel)};
+    p.flight = {SpotIn(Venue::Stadium, Lift(kArenaCentre, 0.0f), 270),
+                {{150, 45, 275}, {20, 40, 280}, {-125, 32, 240}, {-165, 28, 100}, {-178, 26, -50}, {-156, 28, -220}, {-150, 26, -400},
+                 {-90, 25, -540}, {40, 58, -590}, {200, 30, -540}, {400, 40, -490}, {530, 70, -260}, {400, 60, -130}}};
+}
+
+}  // namespace Corvid::Content::City

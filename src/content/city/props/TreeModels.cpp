@@ -1,0 +1,96 @@
+#include "content/city/plan/Levels.h"
+#include "content/city/props/Prop.h"
+#include "content/kit/Palette.h"
+
+namespace Corvid::Content::City {
+namespace {
+
+using namespace Palette;
+
+constexpr float kLeafJitter = 0.07f;
+
+/// A faceted lump whose rings are turned against each other.
+void Clump(MeshBuilder& m, Vec3 centre, Vec2 radii, int sides, float turn) {
+    constexpr Vec2 kProfile[] = {{0, -0.9f}, {0.82f, -0.55f}, {1.0f, 0.1f}, {0.62f, 0.74f}, {0, 1.0f}};
+    std::vector<Ring> rings;
+    for (const Vec2 step : kProfile) {
+        const Outline ring = Ellipse(Vec2{radii.x, radii.x} * step.x, sides, turn += 0.3f);
+        rings.push_back({AtY(ring, centre.y + step.y * radii.y, Plan(centre))});
+    }
+    m.Loft(rings);
+}
+
+MeshData Sketch(Color color, float radius, float bottom, float waist, float top) {
+    MeshBuilder m;
+    m.Paint(color).Lathe(kZero, {{0, bottom}, {radius, waist}, {0, top}}, 5, Shading::Smooth);
+    m.Darken(bottom, top, 0.7f);
+    return m.Take();
+}
+
+TreeModel Broadleaf(Color leaves, float size) {
+    MeshBuilder m;
+    const auto scope = m.Push({.scale = kOne * size});
+    m.Paint(kBark).Tube({{0, -0.3f, 0}, {0.05f, 1.0f, 0}, {-0.1f, 3.8f, 0.05f}}, {0.3f, 0.19f, 0.13f}, 5);
+    MeshData trunk = m.Take();
+    m.brush.jitter = kLeafJitter;
+    Clump(m.Paint(leaves), {0, 5.1f, 0}, {2.1f, 1.9f}, 6, 0.0f);
+    Clump(m.Paint(leaves.Shaded(1.1f)), {1.35f, 4.1f, 0.6f}, {1.4f, 1.15f}, 5, 0.4f);
+    Clump(m.Paint(leaves.Shaded(0.94f)), {-1.15f, 4.2f, -0.8f}, {1.5f, 1.2f}, 5, 0.7f);
+    m.Darken(2.8f * size, 5.6f * size, 0.74f);
+    return {trunk, m.Take(), Sketch(leaves, 2.3f * size, 2.2f * size, 5.0f * size, 6.9f * size)};
+}
+
+TreeModel Conifer(Color needles, const std::vector<Vec2>& profile, float radius) {
+    MeshBuilder m;
+    m.Paint(kBark).Cone({0, -0.3f, 0}, {0, 2.2f, 0}, 0.27f, 0.17f, 5);
+    MeshData trunk = m.Take();
+    m.brush.jitter = kLeafJitter;
+    m.Paint(needles).Lathe(kZero, profile, 6, Shading::Flat);
+    m.Darken(1.0f, 6.0f, 0.75f);
+    return {trunk, m.Take(), Sketch(needles, radius, 0.5f, 2.3f, profile.back().y - 0.3f)};
+}
+
+/// Folded along its rib, and seen from both sides.
+void Frond(MeshBuilder& m, float length, float droop) {
+    const Vec3 rib[] = {kZero, {0, 0.7f - droop * 0.3f, length * 0.45f}, {0, 0.2f - droop, length}};
+    m.Mirrored([&] {
+        const Vec3 edge = rib[1] + Vec3{0.62f, -0.38f, 0.15f};
+        for (const Vec3 end : {rib[0], rib[2]}) {
+            m.Polygon(std::array{end, rib[1], edge}, kUp);
+            m.Polygon(std::array{end, rib[1], edge}, -kUp);
+        }
+    });
+}
+
+TreeModel Palm() {
+    constexpr Vec3 kTop{0.7f, 8.0f, 0.2f};
+    constexpr Color kFronds = Color::Hex(0x4FA550);
+    MeshBuilder m;
+    m.Paint(Color::Hex(0xB0906B)).Tube({{0, -0.4f, 0}, {0.05f, 1.5f, 0}, {0.25f, 5.0f, 0.1f}, kTop}, {0.33f, 0.21f, 0.16f, 0.14f}, 5);
+    MeshData trunk = m.Take();
+    m.brush.jitter = kLeafJitter;
+    for (int i = 0; i < 9; ++i) {
+        m.Paint(kFronds.Shaded(i % 2 ? 1.12f : 0.95f));
+        m.Within({kTop, Quat::Euler(i % 2 ? -24.0f : 4.0f, i * 40.0f, 0)}, [&] { Frond(m, 3.3f, 1.2f); });
+    }
+    MeshData crown = m.Take();
+    m.Paint(kBark).Cone(kZero, kTop, 0.2f, 0.0f, 3);
+    m.Paint(kFronds).Cone(kTop - kUp * 0.3f, kTop + kUp * 0.8f, 2.3f, 0.0f, 5);
+    return {trunk, crown, m.Take()};
+}
+
+}  // namespace
+
+const TreeModel& ModelOf(Tree kind) {
+    static const TreeModel models[kTreeKinds] = {
+        Broadleaf(Color::Hex(0x6FB04E), 1.05f),
+        Broadleaf(Color::Hex(0xF5A9BE), 0.9f),
+        Broadleaf(Color::Hex(0xE8A23E), 1.0f),
+        Conifer(Color::Hex(0x3F8558), {{2.5f, 1.9f}, {1.0f, 4.4f}, {1.9f, 4.3f}, {0.6f, 6.7f}, {1.3f, 6.6f}, {0, 9.4f}}, 2.0f),
+        Conifer(Color::Hex(0x47894A), {{0.5f, 0.9f}, {1.05f, 2.4f}, {0.8f, 5.4f}, {0, 8.4f}}, 0.95f),
+        Palm(),
+    };
+    return models[static_cast<int>(kind)];
+}
+
+}  // namespace Corvid::Content::City

@@ -1,0 +1,108 @@
+#include "content/city/venues/Venues.h"
+
+namespace Corvid::Content::City::Models {
+namespace {
+
+using namespace Palette;
+
+constexpr Color kOldStone = Color::Hex(0xC9BBA0);
+constexpr Color kDirt = Color::Hex(0xB9A274);
+constexpr Color kKhaki = Color::Hex(0x87905C);
+
+/// A wall whose top has crumbled in steps, from `height` down.
+void Ruin(Site& site, Vec2 from, Vec2 to, float height) {
+    const int pieces = std::max(2, RoundToInt(Distance(from, to) / 5.0f));
+    const float piece = Distance(from, to) / pieces;
+    site.Within(At(Lift(from, 0), Bearing(to - from)), [&] {
+        for (int i = 0; i < pieces; ++i) {
+            const Outline plan = Footprint(-0.8f, 0.8f, i * piece, (i + 1) * piece);
+            const float top = height * site.rng.Range(0.55f, 1.0f);
+            site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+                Walls(m.Paint(kOldStone), plan, 0.0f, top, Atlas::Get().ashlar, 6.0f);
+                Lid(m.Paint(Lerp(kOldStone, kGrass, 0.4f)), plan, top);
+            });
+            site.Solid({0, 0, (i + 0.5f) * piece}, {1.6f, top, piece});
+        }
+        Bush(site, {1.6f, 0, piece}, 1.0f);
+    });
+}
+
+void Turret(Site& site, Vec2 at, float height) {
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        Walls(m.Paint(kOldStone), Circle(at, 5.0f, 8), 0.0f, height, Atlas::Get().ashlar, 6.0f);
+        m.Lathe(Lift(at, height), {{5.0f, -0.8f}, {5.7f, 0}, {5.7f, 0.8f}}, 8, Shading::Flat);
+    });
+    EachWall(site, Circle(at, 5.7f, 8), [&](float, int) { site.close.Paint(kOldStone).Box({0, height + 1.3f, 0.4f}, {2.2f, 1.0f, 0.8f}); });
+    for (const float turn : {0.0f, 45.0f}) site.Within(At(Lift(at, 0), turn), [&] { site.Solid(kZero, {8, height + 0.8f, 8}); });
+}
+
+void Hut(Site& site, const Pose& foot, float radius, float length) {
+    Outline arch;
+    for (int i = 0; i <= 6; ++i) arch.push_back(Vec2{std::cos(kPi * i / 6), std::sin(kPi * i / 6) * 0.9f} * radius);
+    site.Within(foot, [&] {
+        site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(kKhaki).ExtrudeZ(arch, 0.0f, length); });
+        for (float z = -0.2f; z < length; z += length / 3.0f) site.close.Paint(kOlive).ExtrudeZ(Inset(arch, -0.12f), z, z + 0.3f);
+        Panel(site.close.Paint(kKhaki.Shaded(1.3f)), {0, 0}, Vec2{0.9f, 0.6f} * radius, Atlas::Get().ribs, 0.3f);
+        site.floor.ExtrudeZ(arch, 0.0f, length);
+        site.Solid({0, 0, length * 0.5f}, {radius * 1.85f, radius * 0.4f, length});
+        site.Pool({0, 0, -2}, 6.0f, 0.7f);
+    });
+}
+
+void Watchtower(Site& site, Vec3 at) {
+    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+        for (const Vec2 leg : RoundedRect({2, 2}, 0.0f)) m.Paint(kBark).Cylinder(at + Lift(leg * 1.8f, 0), at + Lift(leg * 1.2f, 10.5f), 0.16f, 4);
+        m.Paint(kKhaki).Box(at + kUp * 8.2f, {3.4f, 1.3f, 3.4f});
+        m.Paint(kOlive).TaperedBox(at + kUp * 10.4f, {4.4f, 4.4f}, {0, 0}, 1.4f);
+    });
+    site.Solid(at, {3.2f, 10, 3.2f});
+    site.Pool(at, 12.0f);
+}
+
+void Blot(Site& site, Vec2 centre, Vec2 radii, Color color) {
+    Outline edge = Ellipse(radii, 18);
+    for (Vec2& point : edge) point = centre + point * site.rng.Range(0.86f, 1.0f);
+    site.Patch(color, edge);
+}
+
+}  // namespace
+
+void Fort(Site& site, const Lot&) {
+    Blot(site, {0, 50}, {44, 32}, kDirt);
+    for (const float side : {-1.0f, 1.0f}) {
+        Turret(site, {side * 52, 14}, 9.0f);
+        Turret(site, {side * 50, 86}, 9.0f + side * 2.5f);
+        Ruin(site, {side * 47, 14}, {side * 12, 14}, 4.5f);
+        Ruin(site, {side * 52, 19}, {side * 51, 42}, 4.0f);
+        Ruin(site, {side * 50, 81}, {side * 51, 60}, 4.0f);
+        Ruin(site, {side * 45, 88}, {side * 16, 91}, 5.0f);
+        Ruin(site, {side * 9, 38}, {side * 17, 44}, 3.6f);
+        Ruin(site, {side * 12, 58}, {side * 22, 56}, 3.6f);
+        Ruin(site, {side * 32, 36}, {side * 33, 48}, 3.2f);
+        Boulder(site, {side * 30, 0, 72}, 2.4f);
+        site.Plant(Tree::Cypress, {side * 9, 0, 7}, 1.2f);
+        site.Put(Lamp::Lantern, {side * 7, 0, 52});
+    }
+    Flag(site, {52, 9.8f, 14}, 7.0f, kAccent);
+}
+
+void ArmyBase(Site& site, const Lot& lot) {
+    Enclose(site, Fencing::Netting, {lot.width, lot.depth}, 16.0f);
+    site.Patch(kConcrete, Footprint(-96, 96, 0.6f, 40));
+    Blot(site, {0, 100}, {96, 58}, kDirt);
+    for (const float x : {-84.0f, -68.0f, -52.0f, -36.0f}) Hut(site, At({x, 0, 24}, 180), 5.0f, 18.0f);
+    Hut(site, At({68, 0, 20}, 90), 13.0f, 26.0f);
+    for (const Vec3 at : {Vec3{-12, 0, 4}, {12, 0, 4}, {95, 0, 155}, {-95, 0, 46}}) Watchtower(site, at);
+    site.Within(At({22, 0, 0.3f}), [&] { Signboard(site, "KEEP OUT", {0, 1.8f}, 0.8f, kChalk, kDanger); });
+    Flag(site, {24, 0, 14}, 13.0f, kOlive);
+    for (const Vec3 at : {Vec3{-22, 0, 76}, {26, 0, 80}, {0, 0, 106}, {-56, 0, 100}, {54, 0, 110}, {28, 0, 132}, {-60, 0, 62}, {62, 0, 64}}) {
+        site.Within(At(at, site.rng.Range(-35.0f, 35.0f)), [&] {
+            site.Draw(Reach::Middle, [&](MeshBuilder& m) { m.Paint(kConcrete).TaperedBox(kZero, {11, 3.2f}, {10, 1.4f}, 3.2f); });
+            site.Solid(kZero, {10.6f, 3.2f, 2.6f});
+            Crates(site, At({-3, 0, -3}));
+            Boulder(site, {8, 0, 1}, 1.6f);
+        });
+    }
+}
+
+}  // namespace Corvid::Content::City::Models
