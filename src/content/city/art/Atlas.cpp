@@ -43,6 +43,8 @@ Atlas::Atlas() : bitmap(kWidth, kHeight, kWhite), shelves_{{0, 512, 48}} {
     PaintOpenings();
     PaintLace();
     PaintShops();
+    // Plain faces are mapped here: they glow as a whole, if they glow at all.
+    for (int i = 0; i < 32 * 32; ++i) bitmap.At(i % 32, i / 32) = kWhite.WithAlpha(0.0f);
 }
 
 Rect Atlas::Add(int width, int height, Color ground, const std::function<void(Easel&)>& paint) {
@@ -86,6 +88,7 @@ void Atlas::PaintSurfaces() {
 }
 
 void Atlas::PaintLace() {
+    cloth = Add(16, 32, kWhite, [](Easel&) {}).Centre();
     const Color gap = kWhite.WithAlpha(0.0f);
     railing = Add(128, 64, gap, [](Easel& e) {
         for (const float y : {4.0f, 46.0f}) e.Box(0, y, 128, 3, kWhite);

@@ -10,7 +10,7 @@ namespace Corvid::Content::City {
 /// A wall of many windows in one picture, for towers and for everything far away.
 enum class Cladding { Curtain, Ribbon, Office, House, Balcony };
 
-/// The one texture that all buildings share, and where each picture lies in it. Its bottom left corner is white, and
+/// The one texture that all buildings share, and where each picture lies in it. Its bottom left corner is plain, and
 /// pale pictures take their colour from the vertices. Clear texels are those that glow, or are cut out of lace.
 class Atlas {
 public:
@@ -22,6 +22,7 @@ public:
     std::array<Rect, 5> claddings;
     std::vector<Rect> windows, doors, shopfronts, shopSigns, awnings, billboards;
     Rect lobby, clock;
+    Vec2 cloth;  ///< A white texel that is not clear, for plain lace.
     Rect louvres, ribs, slats, tiles, bricks, ashlar, planks, seats;  ///< Pale.
     Rect railing, pickets, netting;                                   ///< Lace.
 

@@ -1,6 +1,7 @@
 #include "content/city/Places.h"
 #include "content/city/model/Fittings.h"
 #include "content/city/model/Ground.h"
+#include "content/city/plan/Venue.h"
 
 namespace Corvid::Content::City {
 namespace {
@@ -22,6 +23,17 @@ constexpr Furniture kFurniture[] = {
     {Lamp::Modern, Tree::Plane, 0.0f, 0.15f},   {Lamp::Modern, Tree::Palm, 0.8f, 0.3f},   {Lamp::Modern, Tree::Plane, 0.35f, 0.12f},
 };
 
+bool IsAtEntrance(const Block& block, Vec3 spot) {
+    constexpr float kWidest = 46.0f;
+    return std::ranges::any_of(VenuesOf(block), [&](Venue venue) {
+        Lot entrance = LotOf(venue);
+        // A narrow lot is all entrance. So are these two, whose gates lie off the middle.
+        const bool whole = entrance.width < kWidest || venue == Venue::PoliceStation || venue == Venue::GangGround;
+        entrance.width = (whole ? entrance.width : 20.0f) - 2.0f * kPavementWidth;
+        return entrance.Contains(Plan(spot), kPavementWidth);
+    });
+}
+
 void PutTree(Site& site, Tree kind, const Pose& slot) {
     site.Put(kind, slot.position);
     site.Within(slot, [&] { site.Mark(Palette::kBark.Shaded(0.85f), RoundedRect({1.2f, 1.2f}, 0.0f)); });
@@ -29,7 +41,7 @@ void PutTree(Site& site, Tree kind, const Pose& slot) {
 
 }  // namespace
 
-void Furnish(Site& site, Way way, const Block& block, const std::vector<Lot>& entrances) {
+void Furnish(Site& site, Way way, const Block& block) {
     constexpr Breakable kClutter[] = {Breakable::Hydrant, Breakable::Bin, Breakable::Bench, Breakable::NewsBox, Breakable::Bin};
     const StreetMap& map = StreetMap::Get();
     const Street& street = map.StreetOf(way);
@@ -42,7 +54,7 @@ void Furnish(Site& site, Way way, const Block& block, const std::vector<Lot>& en
         const float along = first + (last - first) * i / slots;
         const Vec3 at = map.Point(way, along, street.kind.halfWidth + kFromKerb) + kUp * kKerbHeight;
         const float toRoad = Bearing(-RightOf(map.HeadingAt(way, along)));
-        if (Places::Get().IsAnyWithin(at, kElbowRoom) || std::ranges::any_of(entrances, [&](const Lot& lot) { return lot.Contains(Plan(at)); })) continue;
+        if (Places::Get().IsAnyWithin(at, kElbowRoom) || IsAtEntrance(block, at)) continue;
         if (i % 4 == 0) {
             site.Put(furniture.lamp, at, toRoad);
         } else if (i % 2 == 1) {

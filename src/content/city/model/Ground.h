@@ -14,8 +14,11 @@ void ModelJunction(Site& site, const Junction& junction);
 /// Kerb and pavement from one cut to the next.
 void ModelPavement(Site& site, const RimPoint& from, const RimPoint& to);
 
-/// Lamps, trees and small things along the right of a way, clear of `entrances` and of the places that the game uses.
-void Furnish(Site& site, Way way, const Block& block, const std::vector<Lot>& entrances);
+/// Lamps, trees and small things along the right of a way, clear of venues' entrances and of the game's places.
+void Furnish(Site& site, Way way, const Block& block);
+
+/// The lots of a block of land that its district builds on.
+std::vector<Lot> LotsOf(const Block& block);
 
 /// The ground of a block, and all that stands on it.
 void ModelLand(Site& site, const Block& block);

@@ -44,6 +44,12 @@ constexpr Zoning kZoning[] = {
     {nullptr, {}, kGrass, false, kWalkArea, Woodland},
 };
 
+std::vector<Lot> VenueLots(const Block& block) {
+    std::vector<Lot> lots;
+    for (const Venue venue : VenuesOf(block)) lots.push_back(LotOf(venue));
+    return lots;
+}
+
 void FillGaps(Site& site, const Block& block, const std::vector<Lot>& lots, void (*fill)(Site&, Vec3)) {
     constexpr float kSpacing = 12.0f, kRoom = 4.5f;
     const Outline inner = Inset(block.plot, 2.0f);
@@ -61,16 +67,18 @@ void FillGaps(Site& site, const Block& block, const std::vector<Lot>& lots, void
 
 }  // namespace
 
+std::vector<Lot> LotsOf(const Block& block) {
+    const Zoning& zoning = kZoning[static_cast<int>(block.district)];
+    return zoning.build ? Parcel(block, zoning.parcelling, VenueLots(block), block.ways.front().street) : std::vector<Lot>();
+}
+
 void ModelLand(Site& site, const Block& block) {
     const Zoning& zoning = kZoning[static_cast<int>(block.district)];
     site.Ground(zoning.paved ? site.paving : site.earth, zoning.ground, AtY(block.plot, kGroundLevel), zoning.areas);
-    std::vector<Lot> lots;
-    for (const Venue venue : VenuesOf(block)) lots.push_back(LotOf(venue));
-    if (zoning.build) {
-        for (const Lot& lot : Parcel(block, zoning.parcelling, lots, site.rng.Bits())) {
-            site.Within(lot.frame, [&] { zoning.build(site, lot); });
-            lots.push_back(lot);
-        }
+    std::vector<Lot> lots = VenueLots(block);
+    for (const Lot& lot : LotsOf(block)) {
+        site.Within(lot.frame, [&] { zoning.build(site, lot); });
+        lots.push_back(lot);
     }
     if (zoning.fill) FillGaps(site, block, lots, zoning.fill);
 }

@@ -1,3 +1,4 @@
+#include "content/city/RoadGraph.h"
 #include "content/city/model/Fittings.h"
 #include "content/city/model/Ground.h"
 
@@ -111,6 +112,10 @@ void ModelJunction(Site& site, const Junction& junction) {
     }
     for (std::size_t i = 0; i < edge.size(); ++i) {
         site.Ground(site.earth, kRoadway, std::array{Lift(junction.position, kStreetLevel), edge[i], edge[(i + 1) % edge.size()]}, kRoadArea);
+    }
+    const RoadGraph::Junction& traffic = RoadGraph::Get().junctions[&junction - StreetMap::Get().junctions.data()];
+    for (const RoadGraph::Way& way : traffic.ways) {
+        if (traffic.lights) site.Solid(way.post.position, {0.25f, 4.0f, 0.25f});
     }
 }
 

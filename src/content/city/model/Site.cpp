@@ -1,5 +1,7 @@
 #include "content/city/model/Site.h"
 
+#include "content/city/art/Atlas.h"
+
 namespace Corvid::Content::City {
 namespace {
 
@@ -13,6 +15,10 @@ void PushAll(std::span<MeshBuilder* const> builders, const Pose& pose, const std
 }
 
 }  // namespace
+
+Site::Site(std::uint64_t seed) : rng(seed) {
+    lace.brush.uv = Atlas::Get().cloth;
+}
 
 void Site::Within(const Pose& pose, const std::function<void()>& model) {
     const Pose outer = std::exchange(frame_, frame_ * pose);
@@ -98,9 +104,8 @@ Pose Site::Grown(Vec3 at, float size) {
 }
 
 void Site::Put(Tree kind, Vec3 at) {
-    const Pose pose = Grown(at, 1.0f);
-    streetTrees.push_back({kind, ToWorld(pose)});
-    middle.Append(ModelOf(kind).sketch, pose);
+
+    streetTrees.push_back({kind, ToWorld(Grown(at, 1.0f))});
 }
 
 void Site::Plant(Tree kind, Vec3 at, float size) {

@@ -32,7 +32,7 @@ public:
     std::vector<Placement<Lamp>> lamps;
     Rng rng;
 
-    explicit Site(std::uint64_t seed) : rng(seed) {}
+    explicit Site(std::uint64_t seed);
 
     void Within(const Pose& pose, const std::function<void()>& model);
     Pose ToWorld(const Pose& pose) const { return frame_ * pose; }

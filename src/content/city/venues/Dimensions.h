@@ -31,6 +31,7 @@ inline constexpr float kCarParkHeight = 10.2f;
 
 inline constexpr Vec2 kClockTower{10.0f, 33.0f};
 inline constexpr float kClockTowerWidth = 8.0f;
+inline constexpr Vec2 kPond{-8.0f, 84.0f};
 inline constexpr Vec2 kBandstand{40.0f, 48.0f};
 
 inline constexpr Vec2 kArenaCentre{0.0f, 82.0f};
@@ -39,6 +40,8 @@ inline constexpr float kStandDepth = 19.0f;
 inline constexpr float kArenaGateway = 10.0f;
 
 inline constexpr float kJettyX[] = {-26.0f, 0.0f, 26.0f};
+inline constexpr float kPierHead = 110.0f;  ///< Where it widens.
+inline constexpr float kPierHeadHalfWidth = 26.0f;
 inline constexpr Vec3 kWheelHub{0.0f, 23.0f, 136.0f};  ///< On the pier.
 
 /// On the plan, roughly.

@@ -6,7 +6,6 @@ namespace {
 
 using namespace Palette;
 
-constexpr Vec2 kPond{-8, 84};
 constexpr Color kGravel = Color::Hex(0xE2D3B0);
 constexpr float kPathWidth = 4.0f;
 

@@ -6,8 +6,6 @@ namespace {
 
 using namespace Palette;
 
-constexpr float kPierHead = 110.0f;
-constexpr float kHeadHalfWidth = 26.0f;
 constexpr Color kFairground[] = {Color::Hex(0xF0524F), kAccent, Color::Hex(0x35B5B0), Color::Hex(0x4A9BE0), Color::Hex(0xF08BB4)};
 
 void Deck(Site& site, const Outline& plan) {
@@ -73,9 +71,9 @@ MeshData BigWheel() {
 void Models::Pier(Site& site, const Lot& lot) {
     const float half = lot.width * 0.5f;
     Deck(site, Footprint(-half, half, 0, kPierHead));
-    Deck(site, Footprint(-kHeadHalfWidth, kHeadHalfWidth, kPierHead, lot.depth));
+    Deck(site, Footprint(-kPierHeadHalfWidth, kPierHeadHalfWidth, kPierHead, lot.depth));
     for (const float side : {-1.0f, 1.0f}) {
-        const float walk = side * (half - 0.2f), head = side * (kHeadHalfWidth - 0.2f), end = lot.depth - 0.2f;
+        const float walk = side * (half - 0.2f), head = side * (kPierHeadHalfWidth - 0.2f), end = lot.depth - 0.2f;
         Fence(site, Fencing::Railing, {{walk, 0, 1}, {walk, 0, kPierHead + 0.2f}, {head, 0, kPierHead + 0.2f}, {head, 0, end}, {0, 0, end}});
         for (float z = 14.0f; z < kPierHead; z += 22.0f) {
             site.Put(Lamp::Lantern, {side * (half - 0.9f), 0, z});
