@@ -37,13 +37,17 @@ Scenery BuildAtOnce() {
 
 Backdrop BuildBackdrop() {
     constexpr float kReach = 135.0f;
-    static const Stock stock([](const Piece& piece) { return Distance(piece.centre, LotOf(Venue::ClockSquare).ToPlan({20, 40})) < kReach; });
+    static const Stock stock([](const Piece& piece) {
+        return Distance(piece.centre, LotOf(Venue::ClockSquare).ToPlan({20, 40})) < kReach;
+    });
     Scenery scenery;
     Stagehand hand(scenery);
     for (const Stock::Tract& tract : stock.tracts) hand.PutGround(tract);
     for (const Stock::Part& part : stock.parts) hand.PutLooks(part);
     const Pose character = SpotIn(Venue::ClockSquare, {-17, 0, 6}, 215);
-    return {character, {character.ToOuter({0, 1.2f, 4.2f}), character.rotation * Quat::Euler(-7, 180, 0)}, scenery.nightMaterials};
+    return {character,
+            {character.ToOuter({0, 1.2f, 4.2f}), character.rotation * Quat::Euler(-7, 180, 0)},
+            scenery.nightMaterials};
 }
 
 }  // namespace Corvid::Content::City

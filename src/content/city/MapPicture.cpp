@@ -16,7 +16,8 @@ constexpr Color kBeach = Color::Hex(0xE3CF9B);
 constexpr Color kQuay = Color::Hex(0x8D949C);
 
 /// By district.
-constexpr Color kDistricts[] = {Color::Hex(0x8490A8), Color::Hex(0xB98F78), Color::Hex(0x8DAE7C), kQuay, Color::Hex(0xC4A9A0), kGreen};
+constexpr Color kDistricts[] = {
+    Color::Hex(0x8490A8), Color::Hex(0xB98F78), Color::Hex(0x8DAE7C), kQuay, Color::Hex(0xC4A9A0), kGreen};
 
 /// An easel that is given points of the plan.
 class Chart {
@@ -55,8 +56,10 @@ void DrawCoast(Chart& chart, const StreetMap& map) {
     chart.Fill(map.Shore().plot, Color::Hex(0x5E6675));
     chart.FillIn(Venue::Docks, Extent(LotOf(Venue::Docks)), kQuay);
     chart.FillIn(Venue::Pier, Extent(LotOf(Venue::Pier)), Palette::kWood);
-    chart.FillIn(Venue::Pier, Footprint(-kPierHeadHalfWidth, kPierHeadHalfWidth, kPierHead, LotOf(Venue::Pier).depth), Palette::kWood);
-    for (const float x : kJettyX) chart.FillIn(Venue::Marina, Footprint(x - 2, x + 2, 0, LotOf(Venue::Marina).depth), Palette::kWood);
+    chart.FillIn(Venue::Pier, Footprint(-kPierHeadHalfWidth, kPierHeadHalfWidth, kPierHead, LotOf(Venue::Pier).depth),
+                 Palette::kWood);
+    for (const float x : kJettyX)
+        chart.FillIn(Venue::Marina, Footprint(x - 2, x + 2, 0, LotOf(Venue::Marina).depth), Palette::kWood);
 }
 
 void DrawBlock(Chart& chart, const Block& block) {
@@ -72,7 +75,8 @@ void DrawBlock(Chart& chart, const Block& block) {
 
 void DrawLandmarks(Chart& chart) {
     chart.FillIn(Venue::Park, Moved(Ellipse({33, 22}, 20), kPond), kShoal);
-    chart.FillIn(Venue::Stadium, Moved(RoundedRect(kArenaSize + Vec2{2, 2} * kStandDepth, 45.0f, 6), kArenaCentre), Palette::kCream.Shaded(0.9f));
+    chart.FillIn(Venue::Stadium, Moved(RoundedRect(kArenaSize + Vec2{2, 2} * kStandDepth, 45.0f, 6), kArenaCentre),
+                 Palette::kCream.Shaded(0.9f));
     chart.FillIn(Venue::Stadium, Moved(RoundedRect(kArenaSize, 28.0f, 6), kArenaCentre), Palette::kWood);
     chart.FillIn(Venue::ArmyBase, Extent(LotOf(Venue::ArmyBase)), Color::Hex(0x96966B));
     chart.FillIn(Venue::Fort, Footprint(-52, 52, 14, 88), Color::Hex(0xA39F78));
@@ -94,7 +98,8 @@ Bitmap MapPicture(int size) {
     DrawLandmarks(chart);
     for (const bool main : {false, true}) {
         for (const Street& street : map.streets) {
-            if (street.kind.main == main) chart.Stroke(street.path.Points(), street.kind.halfWidth * 2.0f, main ? kMainRoad : kRoad);
+            if (street.kind.main == main)
+                chart.Stroke(street.path.Points(), street.kind.halfWidth * 2.0f, main ? kMainRoad : kRoad);
         }
     }
     return std::move(chart.easel.bitmap);

@@ -72,7 +72,8 @@ struct Places {
 
     struct Range {
         Pose stand;
-        std::vector<Pose> targets;  ///< Three rows of three, near to far. They look to the shooter's right and have 3 m to slide.
+        std::vector<Pose>
+            targets;  ///< Three rows of three, near to far. They look to the shooter's right and have 3 m to slide.
     };
 
     struct Club {

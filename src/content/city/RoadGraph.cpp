@@ -77,9 +77,11 @@ std::vector<Vec3> RoadGraph::Route(const std::vector<Vec3>& stops) const {
             const Path& path = paths[way.path];
             const std::size_t count = path.nodes.size();
             const auto lane = [&](std::size_t i) {
-                return path.nodes[way.leaves ? i : count - 1 - i].ToOuter(kRight * (way.leaves ? path.laneOffset : -path.laneOffset));
+                return path.nodes[way.leaves ? i : count - 1 - i].ToOuter(
+                    kRight * (way.leaves ? path.laneOffset : -path.laneOffset));
             };
-            if (!points.empty()) points.push_back(Lerp(Lerp(points.back(), lane(0), 0.5f), junctions[at].position, 0.25f));
+            if (!points.empty())
+                points.push_back(Lerp(Lerp(points.back(), lane(0), 0.5f), junctions[at].position, 0.25f));
             for (std::size_t i = 0; i < count; ++i) points.push_back(lane(i));
             at = way.leaves ? path.to : path.from;
         }

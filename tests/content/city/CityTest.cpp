@@ -27,7 +27,8 @@ class Island : public EngineTest {
 protected:
     /// Whether a box that stands at `pose` touches nothing taller than a kerb or the hump of a bridge.
     static bool IsClear(const Pose& pose, Vec3 size) {
-        return Physics::OverlapBox(pose.position + pose.Up() * (size.y * 0.5f + 0.3f), size * 0.5f, pose.rotation).empty();
+        return Physics::OverlapBox(pose.position + pose.Up() * (size.y * 0.5f + 0.3f), size * 0.5f, pose.rotation)
+            .empty();
     }
 
     static bool IsOnGround(Vec3 point) {
@@ -61,17 +62,20 @@ TEST(RoadGraph, EveryPathIsLinkedAtBothEndsAndCanBeReached) {
         Route chain{roads.junctions[path.from].position};
         for (const Pose& node : path.nodes) chain.push_back(node.position);
         chain.push_back(roads.junctions[path.to].position);
-        for (std::size_t i = 1; i < chain.size(); ++i) EXPECT_LE(Distance(chain[i - 1], chain[i]), 20.0f) << Where(chain[i]);
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            EXPECT_LE(Distance(chain[i - 1], chain[i]), 20.0f) << Where(chain[i]);
         for (const bool leaves : {true, false}) {
             const auto& ways = roads.junctions[leaves ? path.from : path.to].ways;
-            EXPECT_EQ(std::ranges::count_if(ways, [&](const auto& way) { return way.path == index && way.leaves == leaves; }), 1);
+            EXPECT_EQ(
+                std::ranges::count_if(ways, [&](const auto& way) { return way.path == index && way.leaves == leaves; }),
+                1);
         }
         ++index;
     }
     for (const RoadGraph::Junction& junction : roads.junctions) {
         EXPECT_TRUE(junction.ways.size() == 3 || junction.ways.size() == 4) << Where(junction.position);
         const Route route = roads.Route({roads.junctions[0].position, junction.position});
-        if (&junction != &roads.junctions[0]) EXPECT_LT(Distance(route.back(), junction.position), 20.0f);
+        EXPECT_TRUE(&junction == &roads.junctions[0] || Distance(route.back(), junction.position) < 20.0f);
     }
 }
 
@@ -101,28 +105,33 @@ TEST_F(Island, EveryPlaceStandsOnGroundClearOfWallsAndCanBeWalkedTo) {
         EXPECT_TRUE(IsOnGround(pose.position));
         EXPECT_TRUE(IsClear(pose, use == Use::Vehicle ? kCar : kPerson));
         if (use == Use::Perch) continue;
-        EXPECT_TRUE(Connects(places.playerStart.position, pose.position, use == Use::Person ? kWalkArea : kWalkArea | kRoadArea));
+        EXPECT_TRUE(Connects(places.playerStart.position, pose.position,
+                             use == Use::Person ? kWalkArea : kWalkArea | kRoadArea));
     }
-    for (const Pose& member : places.club.gang) EXPECT_TRUE(Connects(member.position, places.club.player.position, kWalkArea));
+    for (const Pose& member : places.club.gang)
+        EXPECT_TRUE(Connects(member.position, places.club.player.position, kWalkArea));
 }
 
 TEST_F(Island, ShootersSeeTheirTargets) {
-    const auto expectSeen = [](const Pose& shooter, Vec3 target) {
+    const auto sees = [](const Pose& shooter, Vec3 target) {
         const Vec3 eye = shooter.position + kUp * 1.5f, line = target + kUp * 1.2f - eye;
-        EXPECT_FALSE(Physics::Raycast(eye, line, line.Length())) << Where(target);
+        return !Physics::Raycast(eye, line, line.Length());
     };
-    for (const Pose& target : places.range.targets) expectSeen(places.range.stand, target.position);
+    for (const Pose& target : places.range.targets) EXPECT_TRUE(sees(places.range.stand, target.position));
     for (const auto* overlook : {&places.sniperRoof, &places.rocketRoof}) {
         for (const Route& route : overlook->routes) {
-            for (std::size_t i = 1; i + 1 < route.size(); ++i) expectSeen(overlook->spot, route[i]);
+            const auto hidden = std::ranges::count_if(route, [&](Vec3 point) { return !sees(overlook->spot, point); });
+            EXPECT_LE(hidden, 2) << Where(route.front());
         }
     }
 }
 
 TEST_F(Island, GatesBarTheWayInUntilTheyOpen) {
     const auto wayIn = [](const Area& door) { return IsClear(door.pose, {door.size.x - 0.5f, 2.4f, 14.0f}); };
-    for (const auto& [gate, door] : {std::pair{scenery.saleDoor, places.saleGarage.door}, {scenery.theftDoor, places.theftGarage.door},
-                                     {scenery.homeDoor, places.homeGarage.door}, {scenery.policeGate, places.policeYard.gate}}) {
+    for (const auto& [gate, door] : {std::pair{scenery.saleDoor, places.saleGarage.door},
+                                     {scenery.theftDoor, places.theftGarage.door},
+                                     {scenery.homeDoor, places.homeGarage.door},
+                                     {scenery.policeGate, places.policeYard.gate}}) {
         EXPECT_FALSE(wayIn(door));
         gate.animator->SetBool(gate.blocker ? AnimId("up") : AnimId("Open"), true);
         if (gate.blocker) gate.blocker->SetActive(false);

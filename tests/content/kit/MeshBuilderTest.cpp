@@ -25,15 +25,30 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsUnderAnyTransform) {
         float volume;
         std::function<void(MeshBuilder&)> model;
     } cases[] = {
-        {"box", 6.0f, [](auto& m) { m.Box({1, 2, 3}, {1, 2, 3}); }},
-        {"chamfered", 7.885f, [](auto& m) { m.ChamferedBox(kOne, {2, 2, 2}, 0.1f); }},
-        {"pyramid", 4.0f, [](auto& m) { m.TaperedBox(kOne, {2, 2}, {0, 0}, 3.0f); }},
-        {"beam", 2.0f, [](auto& m) { m.Beam(kZero, kUp, {1, 2}); }},
+        {"box", 6.0f,
+         [](auto& m) {
+             m.Box({1, 2, 3}, {1, 2, 3});
+         }},
+        {"chamfered", 7.885f,
+         [](auto& m) {
+             m.ChamferedBox(kOne, {2, 2, 2}, 0.1f);
+         }},
+        {"pyramid", 4.0f,
+         [](auto& m) {
+             m.TaperedBox(kOne, {2, 2}, {0, 0}, 3.0f);
+         }},
+        {"beam", 2.0f,
+         [](auto& m) {
+             m.Beam(kZero, kUp, {1, 2});
+         }},
         {"cone", 2.0f, [](auto& m) { m.Cone(kUp * 3.0f, kZero, 1.0f, 0.0f, 4); }},
         {"sphere", 4.16f, [](auto& m) { m.Sphere(kOne, kOne, 40, 30); }},
         {"concave", 6.0f, [&](auto& m) { m.ExtrudeY(ell, 1.0f, 3.0f); }},
         {"backwards", 6.0f, [&](auto& m) { m.ExtrudeX(backwards, 1.0f, -1.0f); }},
-        {"hoop", 6.0f, [](auto& m) { m.Lathe(kOne, {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, 4, Shading::Flat); }},
+        {"hoop", 6.0f,
+         [](auto& m) {
+             m.Lathe(kOne, {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, 4, Shading::Flat);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

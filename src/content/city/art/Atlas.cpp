@@ -24,7 +24,8 @@ void Masonry(Easel& easel, int columns, int rows, float joint, float variety) {
         const float wrapped = 1.0f - variety * rng.Value();
         for (int column = 0; column <= columns; ++column) {
             const float shade = column % columns == 0 ? wrapped : 1.0f - variety * rng.Value();
-            easel.Box((column - 0.5f * (row % 2)) * block.x, row * block.y, block.x - joint, block.y - joint, Grey(shade));
+            easel.Box((column - 0.5f * (row % 2)) * block.x, row * block.y, block.x - joint, block.y - joint,
+                      Grey(shade));
         }
     }
 }
@@ -54,12 +55,14 @@ Rect Atlas::Add(int width, int height, Color ground, const std::function<void(Ea
     auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& s) {
         return s.height >= height && s.height <= 2 * height && s.used + room <= kWidth;
     });
-    if (shelf == shelves_.end()) shelf = shelves_.insert(shelf, {shelves_.back().y + shelves_.back().height + 2 * kMargin, height, 0});
+    if (shelf == shelves_.end())
+        shelf = shelves_.insert(shelf, {shelves_.back().y + shelves_.back().height + 2 * kMargin, height, 0});
     if (shelf->y + height + 2 * kMargin > kHeight) throw std::length_error("the city's atlas is full");
     const int left = std::exchange(shelf->used, shelf->used + room) + kMargin, bottom = shelf->y + kMargin;
     for (int y = -kMargin; y < height + kMargin; ++y) {
         for (int x = -kMargin; x < width + kMargin; ++x) {
-            bitmap.At(left + x, bottom + y) = easel.bitmap.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+            bitmap.At(left + x, bottom + y) =
+                easel.bitmap.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
         }
     }
     const auto uv = [](float x, float y) { return Vec2{x / kWidth, y / kHeight}; };
@@ -71,7 +74,8 @@ void Atlas::PaintSurfaces() {
         return [=](Easel& e) {
             const float step = 128.0f / count;
             for (int i = 0; i < count; ++i) {
-                upright ? e.Box((i + 0.3f) * step, 0, step * 0.4f, 128, Grey(dark)) : e.Box(0, i * step, 128, step, kWhite, Grey(dark));
+                upright ? e.Box((i + 0.3f) * step, 0, step * 0.4f, 128, Grey(dark))
+                        : e.Box(0, i * step, 128, step, kWhite, Grey(dark));
             }
         };
     };
@@ -97,7 +101,8 @@ void Atlas::PaintLace() {
     });
     pickets = Add(128, 64, gap, [](Easel& e) {
         for (const float y : {12.0f, 38.0f}) e.Box(0, y, 128, 6, Grey(0.8f));
-        for (float x = 2.0f; x < 128.0f; x += 16.0f) e.Fill(Outline{{x, 0}, {x, 54}, {x + 5, 63}, {x + 10, 54}, {x + 10, 0}}, kWhite);
+        for (float x = 2.0f; x < 128.0f; x += 16.0f)
+            e.Fill(Outline{{x, 0}, {x, 54}, {x + 5, 63}, {x + 10, 54}, {x + 10, 0}}, kWhite);
     });
     netting = Add(128, 128, gap, [](Easel& e) {
         for (float x = -128.0f; x < 128.0f; x += 12.8f) {
@@ -123,7 +128,8 @@ Bitmap GrainTile() {
         for (int x = 0; x < kSize; ++x) {
             const float u = x * 2.0f * kPi / kSize, v = y * 2.0f * kPi / kSize;
             const float broad = std::sin(u + 1.6f * std::sin(v)) * std::sin(v + 1.3f * std::sin(2.0f * u));
-            const float fine = std::sin(5.0f * u + 2.0f * std::sin(3.0f * v)) * std::sin(6.0f * v + 2.0f * std::sin(4.0f * u));
+            const float fine =
+                std::sin(5.0f * u + 2.0f * std::sin(3.0f * v)) * std::sin(6.0f * v + 2.0f * std::sin(4.0f * u));
             tile.At(x, y) = Grey(0.945f + 0.02f * broad + 0.01f * fine + rng.Range(-0.025f, 0.025f));
         }
     }

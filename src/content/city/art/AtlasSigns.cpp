@@ -8,12 +8,12 @@ namespace {
 using namespace Palette;
 
 constexpr std::string_view kShopNames[] = {
-    "BAKERY",  "CAFE ROOK", "BOOKS",    "FLOWERS",  "PIZZA",   "BARBER",   "GELATO",  "RECORDS", "TAILOR",   "FISH BAR",
-    "GROCER",  "PHARMACY",  "NOODLES",  "ANTIQUES", "TOYS",    "LAUNDRY",  "BISTRO",  "CAMERAS", "JEWELLER", "TEA ROOM",
-    "CYCLES",  "DELI",      "HARDWARE", "SHOES",    "OPTICIAN", "MAGPIE'S", "TACOS",   "GALLERY",
+    "BAKERY", "CAFE ROOK", "BOOKS",    "FLOWERS",  "PIZZA",    "BARBER",   "GELATO", "RECORDS", "TAILOR",   "FISH BAR",
+    "GROCER", "PHARMACY",  "NOODLES",  "ANTIQUES", "TOYS",     "LAUNDRY",  "BISTRO", "CAMERAS", "JEWELLER", "TEA ROOM",
+    "CYCLES", "DELI",      "HARDWARE", "SHOES",    "OPTICIAN", "MAGPIE'S", "TACOS",  "GALLERY",
 };
-constexpr Color kBoards[] = {Color::Hex(0x24483F), Color::Hex(0x8C2F32), Color::Hex(0x243A63), Color::Hex(0x2B2D36),
-                             Color::Hex(0x1F6F78), Color::Hex(0x5B3563)};
+constexpr Color kBoards[] = {Color::Hex(0x24483F), Color::Hex(0x8C2F32), Color::Hex(0x243A63),
+                             Color::Hex(0x2B2D36), Color::Hex(0x1F6F78), Color::Hex(0x5B3563)};
 constexpr Color kWares[] = {kTerracotta, kOchre, kTeal, kChalk, kSage, kDanger, kArmour};
 
 /// Clear, so that it shines in its own colour at night.
@@ -38,7 +38,8 @@ void Tables(Easel& e, Rng&) {
         e.Box(x - 10, 30, 20, 3, Lit(kChalk));
         e.Box(x - 1, 12, 2, 18, Lit(kIron));
         for (const float side : {-1.0f, 1.0f}) {
-            e.Stroke(Outline{{x + side * 16, 38}, {x + side * 15, 22}, {x + side * 9, 22}, {x + side * 9, 12}}, 2, Lit(kBrick));
+            e.Stroke(Outline{{x + side * 16, 38}, {x + side * 15, 22}, {x + side * 9, 22}, {x + side * 9, 12}}, 2,
+                     Lit(kBrick));
         }
     }
 }
@@ -47,7 +48,8 @@ void Dresses(Easel& e, Rng& rng) {
     for (const float x : {18.0f, 46.0f, 82.0f, 110.0f}) {
         e.Line({x, 12}, {x, 66}, 2, Lit(kIron));
         e.Disc({x, 69}, 4, Lit(kCream));
-        e.Fill(Outline{{x - 10, 26}, {x - 4, 48}, {x - 8, 62}, {x + 8, 62}, {x + 4, 48}, {x + 10, 26}}, Lit(rng.Pick(kWares)));
+        e.Fill(Outline{{x - 10, 26}, {x - 4, 48}, {x - 8, 62}, {x + 8, 62}, {x + 4, 48}, {x + 10, 26}},
+               Lit(rng.Pick(kWares)));
     }
 }
 
@@ -73,8 +75,9 @@ void ShopWindow(Easel& e, void (*display)(Easel&, Rng&), Rng& rng) {
 }
 
 void Crow(Easel& e, Vec2 at, float size, Color color) {
-    Outline bird{{-1.0f, -0.45f}, {-0.3f, 0.15f}, {0.15f, 0.38f}, {0.3f, 0.66f}, {0.55f, 0.7f}, {1.0f, 0.5f}, {0.62f, 0.42f},
-                 {0.52f, 0.0f},   {0.2f, -0.3f},  {0.22f, -0.62f}, {0.05f, -0.62f}, {0.0f, -0.32f}, {-0.35f, -0.25f}};
+    Outline bird{{-1.0f, -0.45f}, {-0.3f, 0.15f}, {0.15f, 0.38f},  {0.3f, 0.66f}, {0.55f, 0.7f},
+                 {1.0f, 0.5f},    {0.62f, 0.42f}, {0.52f, 0.0f},   {0.2f, -0.3f}, {0.22f, -0.62f},
+                 {0.05f, -0.62f}, {0.0f, -0.32f}, {-0.35f, -0.25f}};
     for (Vec2& point : bird) point = at + point * size;
     e.Fill(bird, color);
 }
@@ -86,7 +89,8 @@ void Atlas::PaintShops() {
     for (const auto display : {Shelves, Tables, Dresses, Produce, Shelves}) {
         shopfronts.push_back(Add(128, 96, kWhite, [&](Easel& e) { ShopWindow(e, display, rng); }));
     }
-    for (const Color stripe : {Color::Hex(0xD8453F), Color::Hex(0x2F8F6B), kOchre, Color::Hex(0x3572B8), kTeal, kTerracotta}) {
+    for (const Color stripe :
+         {Color::Hex(0xD8453F), Color::Hex(0x2F8F6B), kOchre, Color::Hex(0x3572B8), kTeal, kTerracotta}) {
         awnings.push_back(Add(144, 32, kChalk, [&](Easel& e) {
             for (int i = 0; i < 5; ++i) e.Box(i * 32, 0, 16, 32, stripe);
         }));

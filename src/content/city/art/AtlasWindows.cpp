@@ -12,14 +12,16 @@ constexpr Color kFrame = Color::Hex(0xFBF8F0);
 
 /// Glass that mirrors the sky; `lit` is how brightly it shines at night.
 void Pane(Easel& e, float x, float y, float width, float height, float lit, float shade = 1.0f) {
-    e.Box(x, y, width, height, kPaneLow.Shaded(shade).WithAlpha(1.0f - lit * 0.75f), kPaneHigh.Shaded(shade).WithAlpha(1.0f - lit));
+    e.Box(x, y, width, height, kPaneLow.Shaded(shade).WithAlpha(1.0f - lit * 0.75f),
+          kPaneHigh.Shaded(shade).WithAlpha(1.0f - lit));
 }
 
 void CurtainCell(Easel& e, float x, float y, float lit, float shade) {
     const Color glass = Color::Hex(0xE4F0FA).Shaded(0.45f + 0.5f * shade);
     e.Box(x, y, kCell, kCell, Color::Hex(0x8FA0B4));
     e.Box(x + 0.7f, y + 1, kCell - 1.4f, 7, glass.Shaded(0.8f));
-    e.Box(x + 0.7f, y + 9, kCell - 1.4f, 23, glass.Shaded(0.92f).WithAlpha(1.0f - lit * 0.7f), glass.WithAlpha(1.0f - lit));
+    e.Box(x + 0.7f, y + 9, kCell - 1.4f, 23, glass.Shaded(0.92f).WithAlpha(1.0f - lit * 0.7f),
+          glass.WithAlpha(1.0f - lit));
 }
 
 void RibbonCell(Easel& e, float x, float y, float lit, float shade) {
@@ -54,7 +56,8 @@ void Window(Easel& e, int columns, int rows, Color curtain) {
     e.Fill(Outline{{57, 11}, {57, 87}, {37, 87}, {50, 38}, {48, 11}}, curtain.WithAlpha(0.45f));
     e.opacity = 1.0f;
     for (int i = 1; i < columns; ++i) e.Box(kGlass.min.x + size.x * i / columns - 1.5f, 11, 3, size.y, kFrame);
-    for (int i = 1; i < rows; ++i) e.Box(7, kGlass.min.y + size.y * (i + 0.3f) / (rows + 0.1f) - 1.3f, size.x, 2.6f, kFrame);
+    for (int i = 1; i < rows; ++i)
+        e.Box(7, kGlass.min.y + size.y * (i + 0.3f) / (rows + 0.1f) - 1.3f, size.x, 2.6f, kFrame);
     e.opacity = 0.4f;
     e.Box(7, 81, size.x, 6, Palette::kNight);
     e.Box(0, 0, 64, 3, Palette::kNight);
@@ -73,7 +76,8 @@ void Door(Easel& e) {
 }  // namespace
 
 void Atlas::PaintCladdings() {
-    constexpr void (*kCells[])(Easel&, float, float, float, float) = {CurtainCell, RibbonCell, OfficeCell, HouseCell, BalconyCell};
+    constexpr void (*kCells[])(Easel&, float, float, float, float) = {CurtainCell, RibbonCell, OfficeCell, HouseCell,
+                                                                      BalconyCell};
     Rng rng(11);
     for (std::size_t kind = 0; kind < claddings.size(); ++kind) {
         claddings[kind] = Add(kCladdingBays * kCell, kCladdingFloors * kCell, kWhite, [&](Easel& e) {
@@ -92,8 +96,12 @@ void Atlas::PaintOpenings() {
     constexpr struct {
         int columns, rows;
         Color curtain;
-    } kWindows[] = {{2, 2, Color::Hex(0xF2E3C6, 0.85f)}, {2, 3, kClear}, {3, 3, Color::Hex(0xFFFFFF, 0.5f)}, {1, 2, Color::Hex(0xE7B9A0, 0.8f)}};
-    for (const auto& w : kWindows) windows.push_back(Add(64, 96, kFrame, [&](Easel& e) { Window(e, w.columns, w.rows, w.curtain); }));
+    } kWindows[] = {{2, 2, Color::Hex(0xF2E3C6, 0.85f)},
+                    {2, 3, kClear},
+                    {3, 3, Color::Hex(0xFFFFFF, 0.5f)},
+                    {1, 2, Color::Hex(0xE7B9A0, 0.8f)}};
+    for (const auto& w : kWindows)
+        windows.push_back(Add(64, 96, kFrame, [&](Easel& e) { Window(e, w.columns, w.rows, w.curtain); }));
     doors.push_back(Add(64, 96, kWhite, Door));
     lobby = Add(128, 128, Palette::kIron, [](Easel& e) {
         for (const float x : {2.0f, 44.0f, 86.0f}) {
@@ -105,7 +113,8 @@ void Atlas::PaintOpenings() {
         constexpr Vec2 kMiddle{64, 64};
         e.Disc(kMiddle, 62, Palette::kOchre);
         e.Disc(kMiddle, 56, Palette::kChalk.WithAlpha(0.0f));
-        for (const Vec2 hour : Ellipse({1, 1}, 12, 0.0f)) e.Line(kMiddle + hour * 43, kMiddle + hour * 50, 4, Palette::kIron);
+        for (const Vec2 hour : Ellipse({1, 1}, 12, 0.0f))
+            e.Line(kMiddle + hour * 43, kMiddle + hour * 50, 4, Palette::kIron);
         e.Line(kMiddle, {40, 80}, 7, Palette::kIron);
         e.Line(kMiddle, {98, 85}, 5, Palette::kIron);
     });

@@ -14,22 +14,28 @@ constexpr float kTerrace = 6.0f;
 constexpr struct {
     Color wall, accent;
 } kSchemes[] = {
-    {Color::Hex(0xF7C5C0), Color::Hex(0x35B5B0)}, {Color::Hex(0xB9E5D8), Color::Hex(0xF2718B)}, {Color::Hex(0xFBE7A8), Color::Hex(0x4A9BE0)},
-    {kChalk, Color::Hex(0xF58B4C)},               {Color::Hex(0xBFD8F2), Color::Hex(0xF5B83D)}, {Color::Hex(0xF9CFA3), Color::Hex(0x9B6BD0)},
+    {Color::Hex(0xF7C5C0), Color::Hex(0x35B5B0)}, {Color::Hex(0xB9E5D8), Color::Hex(0xF2718B)},
+    {Color::Hex(0xFBE7A8), Color::Hex(0x4A9BE0)}, {kChalk, Color::Hex(0xF58B4C)},
+    {Color::Hex(0xBFD8F2), Color::Hex(0xF5B83D)}, {Color::Hex(0xF9CFA3), Color::Hex(0x9B6BD0)},
 };
-constexpr std::string_view kNames[] = {"CORAL", "AZURE", "PALMS", "LAGOON", "SOLANA", "BREEZE", "PEARL", "DUNES", "TIDES", "MARLIN", "COVE", "HERON"};
+constexpr std::string_view kNames[] = {"CORAL", "AZURE", "PALMS", "LAGOON", "SOLANA", "BREEZE",
+                                       "PEARL", "DUNES", "TIDES", "MARLIN", "COVE",   "HERON"};
 
 /// The upright slab over the entrance, with the hotel's name down it.
 void Fin(Site& site, float top, Color accent) {
     constexpr float kOut = 1.7f;
     const std::string_view name = site.rng.Pick(kNames);
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
-        m.Paint(accent).ExtrudeZ({{-1.7f, kLobby}, {1.7f, kLobby}, {1.7f, top + 2.0f}, {0, top + 4.5f}, {-1.7f, top + 2.0f}}, -kOut, 2.0f);
+        m.Paint(accent).ExtrudeZ(
+            {{-1.7f, kLobby}, {1.7f, kLobby}, {1.7f, top + 2.0f}, {0, top + 4.5f}, {-1.7f, top + 2.0f}}, -kOut, 2.0f);
     });
     const float step = std::min(2.4f, (top - kLobby) / name.size());
     site.lit.Paint(kWhite, 0.0f, 1.0f);
-    for (std::size_t i = 0; i < name.size(); ++i) Letters(site.lit, name.substr(i, 1), {0, top + 0.6f - i * step, -kOut - kProud}, step * 0.7f);
-    site.lit.Paint(Lerp(accent, kWhite, 0.3f), 0.0f, 1.0f).Mirrored([&] { Ledge(site.lit, {1.6f, kLobby}, {0.25f, top + 2.0f - kLobby, kOut + 0.1f}); });
+    for (std::size_t i = 0; i < name.size(); ++i)
+        Letters(site.lit, name.substr(i, 1), {0, top + 0.6f - i * step, -kOut - kProud}, step * 0.7f);
+    site.lit.Paint(Lerp(accent, kWhite, 0.3f), 0.0f, 1.0f).Mirrored([&] {
+        Ledge(site.lit, {1.6f, kLobby}, {0.25f, top + 2.0f - kLobby, kOut + 0.1f});
+    });
 }
 
 void Forecourt(Site& site, float half, Color accent) {
@@ -50,8 +56,10 @@ void Forecourt(Site& site, float half, Color accent) {
 void Hotel(Site& site, const Lot& lot) {
     const auto& [wall, accent] = site.rng.Pick(kSchemes);
     const Vec2 size{lot.width - 6.0f, 16.0f}, centre{0, kTerrace + size.y * 0.5f};
-    const Outline base = Moved(RoundedRect(size, 0.0f), centre), plan = Moved(RoundedRect(size, 3.0f, site.rng.Range(1, 4)), centre);
-    const Storeys storeys{Cladding::Balcony, kLobby, site.rng.Range(2, site.rng.Chance(0.4f) ? 11 : 6), kFloor, 3.4f, site.rng.Range(0, 50)};
+    const Outline base = Moved(RoundedRect(size, 0.0f), centre),
+                  plan = Moved(RoundedRect(size, 3.0f, site.rng.Range(1, 4)), centre);
+    const Storeys storeys{Cladding::Balcony,    kLobby, site.rng.Range(2, site.rng.Chance(0.4f) ? 11 : 6), kFloor, 3.4f,
+                          site.rng.Range(0, 50)};
     const float top = storeys.Top();
     const Color paint = wall;
     site.Solid(Lift(centre, 0.0f), Lift(size, top));
@@ -62,7 +70,8 @@ void Hotel(Site& site, const Lot& lot) {
     });
     const bool striped = site.rng.Chance(0.5f);
     for (int floor = 0; floor < storeys.count; ++floor) {
-        Band(site.close.Paint(striped && floor % 2 ? Lerp(accent, kChalk, 0.45f) : kChalk), plan, kLobby + floor * kFloor - 0.25f, 1.05f, 0.9f);
+        Band(site.close.Paint(striped && floor % 2 ? Lerp(accent, kChalk, 0.45f) : kChalk), plan,
+             kLobby + floor * kFloor - 0.25f, 1.05f, 0.9f);
     }
     site.Draw(Reach::Middle, [&](MeshBuilder& m) { Band(m.Paint(kChalk), plan, top, 0.4f, 1.2f); });
     Lid(site.distant.Paint(kChalk), plan, top);
@@ -76,7 +85,8 @@ void Hotel(Site& site, const Lot& lot) {
         Forecourt(site, size.x * 0.5f, trim);
     });
     EachWall(site, base, [&](float width, int side) {
-        for (float x = 2.5f - width * 0.5f; side != 2 && x < width * 0.5f - 2.0f && width == size.y; x += 3.7f) Window(site, {x, 1.1f}, {2.2f, 2.2f}, 2);
+        for (float x = 2.5f - width * 0.5f; side != 2 && x < width * 0.5f - 2.0f && width == size.y; x += 3.7f)
+            Window(site, {x, 1.1f}, {2.2f, 2.2f}, 2);
     });
 }
 

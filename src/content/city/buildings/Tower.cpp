@@ -26,11 +26,39 @@ struct Style {
 };
 
 constexpr Style kTall[] = {
-    {Cladding::Curtain, {kGlass, Color::Hex(0x5FB0B5), Color::Hex(0x6D95D1)}, kChalk, 0.7f, 3.0f, 1, Relief::Frame, Cap::Wedge},
-    {Cladding::Curtain, {Color::Hex(0x4F7FB8), Color::Hex(0x8FCBD9), Color::Hex(0xD9B380)}, kSteel, 0.7f, 7.0f, 3, Relief::Slabs, Cap::Halo},
-    {Cladding::Office, {kCream, Color::Hex(0xE5B98F), Color::Hex(0xD9D2C4)}, kCream, 0.0f, 0.0f, 1, Relief::Piers, Cap::Spire},
+    {Cladding::Curtain,
+     {kGlass, Color::Hex(0x5FB0B5), Color::Hex(0x6D95D1)},
+     kChalk,
+     0.7f,
+     3.0f,
+     1,
+     Relief::Frame,
+     Cap::Wedge},
+    {Cladding::Curtain,
+     {Color::Hex(0x4F7FB8), Color::Hex(0x8FCBD9), Color::Hex(0xD9B380)},
+     kSteel,
+     0.7f,
+     7.0f,
+     3,
+     Relief::Slabs,
+     Cap::Halo},
+    {Cladding::Office,
+     {kCream, Color::Hex(0xE5B98F), Color::Hex(0xD9D2C4)},
+     kCream,
+     0.0f,
+     0.0f,
+     1,
+     Relief::Piers,
+     Cap::Spire},
     {Cladding::Office, {kTerracotta, kSlate, Color::Hex(0xC98F6B)}, kCream, 0.0f, 2.5f, 1, Relief::Piers, Cap::Spire},
-    {Cladding::Ribbon, {kChalk, Color::Hex(0xC9D6E3), Color::Hex(0xF0D9B0)}, kChalk, 0.15f, 3.5f, 2, Relief::Frame, Cap::Flat},
+    {Cladding::Ribbon,
+     {kChalk, Color::Hex(0xC9D6E3), Color::Hex(0xF0D9B0)},
+     kChalk,
+     0.15f,
+     3.5f,
+     2,
+     Relief::Frame,
+     Cap::Flat},
 };
 constexpr Style kLow[] = {
     {Cladding::Office, {kBrick, kTerracotta, kOchre}, kCream, 0.0f, 0.0f, 1, Relief::Piers, Cap::Flat},
@@ -50,13 +78,15 @@ void AddRelief(Site& site, const Style& style, const Tier& tier, Color wall) {
     if (style.relief == Relief::Slabs) {
         const bool flats = style.cladding == Cladding::Balcony;
         for (int floor = flats ? 1 : 3; floor < storeys.count; floor += flats ? 1 : 3) {
-            Band(site.close.Paint(style.trim), tier.plan, storeys.bottom + floor * kFloor - 0.2f, flats ? 1.0f : 0.6f, flats ? 0.7f : 0.35f);
+            Band(site.close.Paint(style.trim), tier.plan, storeys.bottom + floor * kFloor - 0.2f, flats ? 1.0f : 0.6f,
+                 flats ? 0.7f : 0.35f);
         }
         return;
     }
     EachWall(site, tier.plan, [&](float width, int) {
         if (width < 6.0f) return;
-        const int bays = RoundToInt(width / storeys.bay), step = style.relief == Relief::Piers ? (bays % 2 ? 1 : 2) : bays;
+        const int bays = RoundToInt(width / storeys.bay),
+                  step = style.relief == Relief::Piers ? (bays % 2 ? 1 : 2) : bays;
         site.close.Paint(style.relief == Relief::Piers ? Lerp(wall, style.trim, 0.35f) : style.trim);
         for (int bay = 0; bay <= bays; bay += step) {
             const float x = Clamp(width * bay / bays, 0.4f, width - 0.4f) - width * 0.5f;
@@ -75,30 +105,38 @@ void AddCap(Site& site, const Style& style, const Tier& tier, Color wall) {
     const Vec3 middle = Lift(tier.centre, roof);
     if (style.cap == Cap::Flat) {
         RoofClutter(site, middle, tier.size);
-        if (roof < 34.0f && site.rng.Chance(0.6f)) Billboard(site, At(middle - kForward * (tier.size.y * 0.5f - 1.5f)), 13.0f, 2.2f);
+        if (roof < 34.0f && site.rng.Chance(0.6f))
+            Billboard(site, At(middle - kForward * (tier.size.y * 0.5f - 1.5f)), 13.0f, 2.2f);
         return;
     }
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         if (style.cap == Cap::Spire) {
-            Clad(m.Paint(wall), Moved(RoundedRect(Vec2{span, span} * 0.6f, 0.0f), tier.centre), {style.cladding, roof, 1, kFloor});
-            m.Paint(Color::Hex(0x5FAE9C), 0.3f).TaperedBox(middle + kUp * kFloor, Vec2{span, span} * 0.66f, {1.0f, 1.0f}, span * 0.45f);
+            Clad(m.Paint(wall), Moved(RoundedRect(Vec2{span, span} * 0.6f, 0.0f), tier.centre),
+                 {style.cladding, roof, 1, kFloor});
+            m.Paint(Color::Hex(0x5FAE9C), 0.3f)
+                .TaperedBox(middle + kUp * kFloor, Vec2{span, span} * 0.66f, {1.0f, 1.0f}, span * 0.45f);
         } else if (style.cap == Cap::Wedge) {
             std::vector<Vec3> rim = AtY(Inset(tier.plan, 0.5f), roof);
             const Ring foot{rim};
             for (Vec3& point : rim) point.y += 5.0f + (point.x - middle.x) * 8.0f / tier.size.x;
             m.Paint(wall.Shaded(0.85f), style.gloss).Loft({foot, {rim, Brush{style.trim}}}, {.capStart = false});
         } else {
-            m.Paint(style.trim).Lathe(middle, {{span * 0.25f, 0}, {span * 0.25f, 2.5f}, {span * 0.48f, 4.2f}, {span * 0.1f, 5.6f}}, 10, Shading::Flat);
+            m.Paint(style.trim)
+                .Lathe(middle, {{span * 0.25f, 0}, {span * 0.25f, 2.5f}, {span * 0.48f, 4.2f}, {span * 0.1f, 5.6f}}, 10,
+                       Shading::Flat);
         }
     });
     site.Solid(middle, {span * 0.6f, 5.0f, span * 0.6f});
-    if (style.cap != Cap::Wedge) Beacon(site, middle + kUp * (style.cap == Cap::Spire ? span * 0.45f + 3.0f : 5.0f), 8.0f);
+    if (style.cap != Cap::Wedge)
+        Beacon(site, middle + kUp * (style.cap == Cap::Spire ? span * 0.45f + 3.0f : 5.0f), 8.0f);
 }
 
 void Raise(Site& site, const Style& style, const Tier& tier, Color wall) {
     const float top = tier.storeys.Top();
     site.Draw(Reach::Distant, [&](MeshBuilder& m) { Clad(m.Paint(wall, style.gloss), tier.plan, tier.storeys); });
-    site.Draw(Reach::Middle, [&](MeshBuilder& m) { Walls(m.Paint(style.trim), Inset(tier.plan, -0.1f), top - 0.4f, top + 0.05f, 1.0f); });
+    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+        Walls(m.Paint(style.trim), Inset(tier.plan, -0.1f), top - 0.4f, top + 0.05f, 1.0f);
+    });
     site.Sketch(Reach::Distant, [&](MeshBuilder& m) { Lid(m.Paint(kRoofing), tier.plan, top); });
     Parapet(site.close, tier.plan, top, style.trim, kRoofing);
     site.Solid(Lift(tier.centre, tier.storeys.bottom), {tier.size.x, top - tier.storeys.bottom, tier.size.y});
@@ -125,7 +163,8 @@ void Podium(Site& site, const Outline& plan, Color stone) {
                 Shopfront(site, x, span - 1.2f);
                 continue;
             }
-            Wall(site.close.Paint(kWhite, 0.4f, 1.0f), {x - span * 0.42f, 0, -kProud}, {x + span * 0.42f, 0, -kProud}, 4.0f, Atlas::Get().lobby, 3.6f);
+            Wall(site.close.Paint(kWhite, 0.4f, 1.0f), {x - span * 0.42f, 0, -kProud}, {x + span * 0.42f, 0, -kProud},
+                 4.0f, Atlas::Get().lobby, 3.6f);
             if (entrance) Ledge(site.close.Paint(kIron), {x, 3.4f}, {span * 0.7f, 0.35f, 2.2f});
         }
     });
@@ -139,14 +178,17 @@ void Tower(Site& site, const Lot& lot) {
     const Color wall = rng.Pick(style.walls);
     int floors = tall ? RoundToInt(Lerp(10.0f, 19.0f, central * rng.Range(0.65f, 1.15f))) : rng.Range(3, 8);
     const float half = lot.width * 0.5f - 0.6f;
-    Podium(site, Footprint(-half, half, 0.3f, lot.depth - 1.0f), style.cladding == Cladding::Curtain ? kConcrete : Lerp(wall, kConcrete, 0.5f));
+    Podium(site, Footprint(-half, half, 0.3f, lot.depth - 1.0f),
+           style.cladding == Cladding::Curtain ? kConcrete : Lerp(wall, kConcrete, 0.5f));
 
     const float inset = tall ? 2.4f : 0.6f;
-    Tier tier{.centre = {0, lot.depth * 0.5f - 0.35f}, .size = {half * 2.0f - inset, lot.depth - 1.3f - inset * (tall ? 2.5f : 1.0f)}};
+    Tier tier{.centre = {0, lot.depth * 0.5f - 0.35f},
+              .size = {half * 2.0f - inset, lot.depth - 1.3f - inset * (tall ? 2.5f : 1.0f)}};
     float bottom = kPodiumHeight;
     for (int left = tall ? (style.cap == Cap::Spire ? 3 : rng.Range(1, 3)) : 1; left > 0; --left) {
         const int count = left == 1 ? floors : RoundToInt(floors * 0.6f);
-        tier.plan = Moved(RoundedRect(tier.size, std::min(style.corner, tier.size.x * 0.35f), style.cornerSteps), tier.centre);
+        tier.plan =
+            Moved(RoundedRect(tier.size, std::min(style.corner, tier.size.x * 0.35f), style.cornerSteps), tier.centre);
         tier.storeys = {style.cladding, bottom, count, kFloor, 3.0f, rng.Range(0, 50)};
         Raise(site, style, tier, wall);
         bottom = tier.storeys.Top();

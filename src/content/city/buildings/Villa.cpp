@@ -11,8 +11,16 @@ constexpr float kDepth = 8.0f;
 constexpr float kFrontGarden = 8.5f;
 constexpr Vec2 kWindow{1.2f, 1.55f};
 
-constexpr Color kBoards[] = {kCream, kChalk, Color::Hex(0xA9CBE0), Color::Hex(0xF4DC94), Color::Hex(0xB7CFA5), Color::Hex(0xEFB7A2), kTerracotta, Color::Hex(0x7FB3B8)};
-constexpr Color kShingles[] = {Color::Hex(0x66728C), Color::Hex(0xB5523A), Color::Hex(0x7B5F52), Color::Hex(0x4E6E6A), Color::Hex(0xC9703F)};
+constexpr Color kBoards[] = {kCream,
+                             kChalk,
+                             Color::Hex(0xA9CBE0),
+                             Color::Hex(0xF4DC94),
+                             Color::Hex(0xB7CFA5),
+                             Color::Hex(0xEFB7A2),
+                             kTerracotta,
+                             Color::Hex(0x7FB3B8)};
+constexpr Color kShingles[] = {Color::Hex(0x66728C), Color::Hex(0xB5523A), Color::Hex(0x7B5F52), Color::Hex(0x4E6E6A),
+                               Color::Hex(0xC9703F)};
 constexpr Color kDoors[] = {kDanger, kTeal, Color::Hex(0x3F6C9E), kOchre};
 
 struct Wing {
@@ -30,23 +38,32 @@ void Raise(Site& site, Wing wing) {
     site.Solid(wing.roof.base.Flat(), Lift(wing.roof.size, eaves));
     Walls(site.close.Paint(kConcrete), plan, 0.0f, 0.4f);
     Walls(site.close.Paint(boards.Shaded(1.05f)), plan, 0.4f, eaves, Atlas::Get().slats, kInfinity);
-    site.Sketch(Reach::Distant, [&](MeshBuilder& m) { Clad(m.Paint(boards), plan, {Cladding::House, 0.0f, wing.floors, eaves / wing.floors, 3.4f, wing.floors * 5}); });
+    site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
+        Clad(m.Paint(boards), plan, {Cladding::House, 0.0f, wing.floors, eaves / wing.floors, 3.4f, wing.floors * 5});
+    });
     PitchedRoof(site, wing.roof);
 }
 
 void Porch(Site& site, float left, float right, Color roof) {
     constexpr float kOut = -2.2f;
-    site.close.Paint(roof).ExtrudeX({{0, 2.85f}, {kOut - 0.3f, 2.65f}, {kOut - 0.3f, 2.8f}, {0, 3.5f}}, left - 0.2f, right + 0.2f);
+    site.close.Paint(roof).ExtrudeX({{0, 2.85f}, {kOut - 0.3f, 2.65f}, {kOut - 0.3f, 2.8f}, {0, 3.5f}}, left - 0.2f,
+                                    right + 0.2f);
     site.Mark(kWood, Footprint(left, right, kOut, 0));
     for (const float x : {left + 0.1f, (left + right) * 0.5f, right - 0.1f}) {
         Walls(site.close.Paint(kChalk), Moved(RoundedRect({0.2f, 0.2f}, 0.0f), {x, kOut}), 0.0f, 2.7f);
     }
-    Wall(site.lace.Paint(kChalk), {(left + right) * 0.5f, 0, kOut}, {right, 0, kOut}, 0.95f, Atlas::Get().railing, 2.0f);
+    Wall(site.lace.Paint(kChalk), {(left + right) * 0.5f, 0, kOut}, {right, 0, kOut}, 0.95f, Atlas::Get().railing,
+         2.0f);
 }
 
 void Garage(Site& site, float x) {
     site.Within(At({x, 0, kFrontGarden + 1.5f}), [&] {
-        Raise(site, {-2.1f, 2.1f, 0, 6.0f, 1, {.rise = 1.3f, .color = kShingles[0], .gable = kCream, .ridgeAlongZ = true, .eaves = 0.3f}});
+        Raise(site, {-2.1f,
+                     2.1f,
+                     0,
+                     6.0f,
+                     1,
+                     {.rise = 1.3f, .color = kShingles[0], .gable = kCream, .ridgeAlongZ = true, .eaves = 0.3f}});
         Panel(site.close.Paint(site.rng.Pick(kBoards)), {0, 0}, {3.3f, 2.5f}, Atlas::Get().louvres);
     });
     site.Patch(kConcrete, Footprint(x - 1.8f, x + 1.8f, -0.3f, kFrontGarden + 1.5f));
@@ -74,14 +91,22 @@ void Garden(Site& site, const Lot& lot, float gate, float drive) {
 void Cottage(Site& site, float width, int floors) {
     Rng& rng = site.rng;
     const float half = width * 0.5f, wingEdge = 4.6f - half;
-    Roof roof{.rise = 2.9f, .color = rng.Pick(kShingles), .gable = rng.Pick(kBoards), .hip = rng.Chance(0.4f) ? 3.8f : 0.0f};
+    Roof roof{
+        .rise = 2.9f, .color = rng.Pick(kShingles), .gable = rng.Pick(kBoards), .hip = rng.Chance(0.4f) ? 3.8f : 0.0f};
     Raise(site, {-half, half, 0, kDepth, floors, roof});
     const int wingFloors = rng.Range(1, floors + 1), style = rng.Range(0, 4);
-    Raise(site, {0.3f - half, wingEdge, -2.4f, 3.5f, wingFloors, {.rise = 2.0f, .color = roof.color, .gable = roof.gable, .ridgeAlongZ = true}});
+    Raise(site, {0.3f - half,
+                 wingEdge,
+                 -2.4f,
+                 3.5f,
+                 wingFloors,
+                 {.rise = 2.0f, .color = roof.color, .gable = roof.gable, .ridgeAlongZ = true}});
     const Color paint = rng.Pick(kDoors);
     EachWall(site, Footprint(-half, half, 0, kDepth), [&](float length, int side) {
         for (int floor = 0; floor < floors; ++floor) {
-            for (float x = length * 0.5f - 1.8f; x > (side == 0 ? wingEdge + (floor == 0 ? 3.0f : 0.9f) : 1.0f - length * 0.5f); x -= side == 0 ? 2.8f : 4.0f) {
+            for (float x = length * 0.5f - 1.8f;
+                 x > (side == 0 ? wingEdge + (floor == 0 ? 3.0f : 0.9f) : 1.0f - length * 0.5f);
+                 x -= side == 0 ? 2.8f : 4.0f) {
                 Window(site, {x, 1.05f + floor * kFloor}, kWindow, style);
                 if (side == 0) Shutters(site, {x, 1.05f + floor * kFloor}, kWindow, paint.Shaded(0.8f));
             }
@@ -89,7 +114,8 @@ void Cottage(Site& site, float width, int floors) {
     });
     site.Within(At({(0.3f - half + wingEdge) * 0.5f, 0, -2.4f}), [&] {
         for (int floor = 0; floor < wingFloors; ++floor) Window(site, {0, 1.0f + floor * kFloor}, {2.0f, 1.6f}, 2);
-        for (const float x : {-1.3f, 0.0f, 1.3f}) Bush(site, {x, 0, -0.8f}, 0.65f, x == 0.0f ? Color::Hex(0xE9799B) : kLeaf);
+        for (const float x : {-1.3f, 0.0f, 1.3f})
+            Bush(site, {x, 0, -0.8f}, 0.65f, x == 0.0f ? Color::Hex(0xE9799B) : kLeaf);
     });
     Door(site, wingEdge + 1.2f, paint);
     Porch(site, wingEdge + 0.2f, half, roof.color);

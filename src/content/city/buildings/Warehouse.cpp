@@ -10,7 +10,8 @@ using namespace Palette;
 constexpr float kApron = 5.5f;
 constexpr float kPlinth = 2.4f;
 constexpr Color kSheeting[] = {kTeal, Color::Hex(0x6F8FB8), Color::Hex(0xC9674B), Color::Hex(0xD9D2C0), kOchre, kSage};
-constexpr std::string_view kFirms[] = {"ROOK FREIGHT", "COLD STORE", "JACKDAW LTD", "ROPE WORKS", "FISH MARKET", "DEPOT 7", "TIMBER", "BOATYARD", "TEA IMPORTS"};
+constexpr std::string_view kFirms[] = {"ROOK FREIGHT", "COLD STORE", "JACKDAW LTD", "ROPE WORKS", "FISH MARKET",
+                                       "DEPOT 7",      "TIMBER",     "BOATYARD",    "TEA IMPORTS"};
 
 void SawtoothRoof(Site& site, const Outline& plan, float eaves, Color wall) {
     const Vec2 size = plan[2] - plan[0];
@@ -20,16 +21,21 @@ void SawtoothRoof(Site& site, const Outline& plan, float eaves, Color wall) {
         const Outline tooth{{left, eaves}, {right, eaves}, {right, eaves + 3.0f}};
         site.Draw(Reach::Distant, [&](MeshBuilder& m) {
             m.Paint(wall).Loft({{AtZ(tooth, plan[0].y)}, {AtZ(tooth, plan[2].y)}},
-                               {.paint = [](int, int side, Brush& brush) { brush = side == 1 ? Brush{kGlass, 0.5f, 0.6f} : Brush{kSlate}; }});
+                               {.paint = [](int, int side, Brush& brush) {
+                                   brush = side == 1 ? Brush{kGlass, 0.5f, 0.6f} : Brush{kSlate};
+                               }});
         });
     }
 }
 
 void BarrelRoof(Site& site, const Outline& plan, float eaves, Color wall) {
     Outline arc;
-    for (int i = 0; i <= 6; ++i) arc.push_back({plan[1].x * std::cos(kPi * i / 6), eaves + 4.2f * std::sin(kPi * i / 6)});
+    for (int i = 0; i <= 6; ++i)
+        arc.push_back({plan[1].x * std::cos(kPi * i / 6), eaves + 4.2f * std::sin(kPi * i / 6)});
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
-        m.Paint(wall).Loft({{AtZ(arc, plan[0].y)}, {AtZ(arc, plan[2].y)}}, {.paint = [](int, int, Brush& brush) { brush = {kSteel.Shaded(1.15f), 0.0f, 0.2f}; }});
+        m.Paint(wall).Loft({{AtZ(arc, plan[0].y)}, {AtZ(arc, plan[2].y)}}, {.paint = [](int, int, Brush& brush) {
+                               brush = {kSteel.Shaded(1.15f), 0.0f, 0.2f};
+                           }});
     });
 }
 
@@ -60,14 +66,18 @@ void Shed(Site& site, const Lot& lot) {
     Walls(site.close.Paint(kConcrete.Shaded(0.9f)), plan, 0.0f, kPlinth, 0.75f);
     Walls(site.close.Paint(wall), plan, kPlinth, eaves, brick ? Atlas::Get().bricks : Atlas::Get().ribs, 6.0f);
     Band(site.close.Paint(kChalk), plan, eaves - 0.3f, 0.32f, 0.34f);
-    site.Sketch(Reach::Distant, [&](MeshBuilder& m) { Clad(m.Paint(wall), plan, {Cladding::House, 0.0f, 1, eaves, 8.0f}); });
+    site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
+        Clad(m.Paint(wall), plan, {Cladding::House, 0.0f, 1, eaves, 8.0f});
+    });
     (brick || site.rng.Chance(0.3f) ? SawtoothRoof : BarrelRoof)(site, plan, eaves, wall.Shaded(0.92f));
     EachWall(site, plan, [&](float width, int side) { LoadingFront(site, width, eaves, side == 0); });
     Crates(site, At({half - 2.0f, 0, 3.6f}, site.rng.Range(-20.0f, 20.0f)));
     site.Put(Breakable::Barrel, {1.0f - half, 0, 3.5f});
     if (!brick) return;
     const Vec3 stack{half - 3.0f, eaves, lot.depth - 7.0f};
-    site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(kBrick).Lathe(stack, {{1.5f, 0}, {0.9f, 19}, {1.2f, 19.4f}, {1.0f, 20.5f}}, 6, Shading::Flat); });
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        m.Paint(kBrick).Lathe(stack, {{1.5f, 0}, {0.9f, 19}, {1.2f, 19.4f}, {1.0f, 20.5f}}, 6, Shading::Flat);
+    });
 }
 
 void ContainerYard(Site& site, const Lot& lot) {

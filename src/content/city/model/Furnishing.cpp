@@ -19,8 +19,9 @@ struct Furniture {
 
 /// By district.
 constexpr Furniture kFurniture[] = {
-    {Lamp::Modern, Tree::Plane, 0.7f, 0.5f},    {Lamp::Lantern, Tree::Plane, 0.2f, 0.4f}, {Lamp::Lantern, Tree::Maple, 0.4f, 0.12f},
-    {Lamp::Modern, Tree::Plane, 0.0f, 0.15f},   {Lamp::Modern, Tree::Palm, 0.8f, 0.3f},   {Lamp::Modern, Tree::Plane, 0.35f, 0.12f},
+    {Lamp::Modern, Tree::Plane, 0.7f, 0.5f},   {Lamp::Lantern, Tree::Plane, 0.2f, 0.4f},
+    {Lamp::Lantern, Tree::Maple, 0.4f, 0.12f}, {Lamp::Modern, Tree::Plane, 0.0f, 0.15f},
+    {Lamp::Modern, Tree::Palm, 0.8f, 0.3f},    {Lamp::Modern, Tree::Plane, 0.35f, 0.12f},
 };
 
 bool IsAtEntrance(const Block& block, Vec3 spot) {
@@ -42,7 +43,8 @@ void PutTree(Site& site, Tree kind, const Pose& slot) {
 }  // namespace
 
 void Furnish(Site& site, Way way, const Block& block) {
-    constexpr Breakable kClutter[] = {Breakable::Hydrant, Breakable::Bin, Breakable::Bench, Breakable::NewsBox, Breakable::Bin};
+    constexpr Breakable kClutter[] = {Breakable::Hydrant, Breakable::Bin, Breakable::Bench, Breakable::NewsBox,
+                                      Breakable::Bin};
     const StreetMap& map = StreetMap::Get();
     const Street& street = map.StreetOf(way);
     if (street.bridge) return;

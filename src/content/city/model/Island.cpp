@@ -29,10 +29,13 @@ void ModelBlock(Site& site, const Block& block) {
 
 void AddBlocks(const StreetMap& map, std::vector<Piece>& pieces) {
     for (const Block& block : map.blocks) {
-        if (block.kind != Block::Kind::Shore) pieces.push_back({block.centre, {[&](Site& site) { ModelBlock(site, block); }}});
+        if (block.kind != Block::Kind::Shore)
+            pieces.push_back({block.centre, {[&](Site& site) { ModelBlock(site, block); }}});
     }
     for (const Street& street : map.streets) {
-        Nearest(pieces, street.path.At(street.path.Length() * 0.5f)).tasks.push_back([&](Site& site) { ModelStreet(site, street); });
+        Nearest(pieces, street.path.At(street.path.Length() * 0.5f)).tasks.push_back([&](Site& site) {
+            ModelStreet(site, street);
+        });
     }
     for (const Junction& junction : map.junctions) {
         Nearest(pieces, junction.position).tasks.push_back([&](Site& site) { ModelJunction(site, junction); });
@@ -51,15 +54,20 @@ void AddShore(const StreetMap& map, std::vector<Piece>& pieces) {
     }
     for (const Way way : shore.ways) {
         const Vec2 middle = Plan(map.Point(way, map.StreetOf(way).path.Length() * 0.5f));
-        Nearest(std::span(pieces).subspan(before), middle).tasks.push_back([=, &shore](Site& site) { Furnish(site, way, shore); });
+        Nearest(std::span(pieces).subspan(before), middle).tasks.push_back([=, &shore](Site& site) {
+            Furnish(site, way, shore);
+        });
     }
 }
 
 /// Things that are no part of the scenery's colliders, but that walkers must still go round.
 void AddObstacles(const Site& site, std::vector<Pose>& solids) {
-    const auto add = [&](const Pose& foot, Vec3 size) { solids.push_back({foot.position + kUp * 0.5f, foot.rotation, size}); };
+    const auto add = [&](const Pose& foot, Vec3 size) {
+        solids.push_back({foot.position + kUp * 0.5f, foot.rotation, size});
+    };
     for (const auto& tree : site.streetTrees) add(tree.pose, {0.4f, 1.0f, 0.4f});
-    for (const auto& thing : site.breakables) add(thing.pose, {thing.kind == Breakable::Bench ? 1.8f : 0.8f, 1.0f, 0.5f});
+    for (const auto& thing : site.breakables)
+        add(thing.pose, {thing.kind == Breakable::Bench ? 1.8f : 0.8f, 1.0f, 0.5f});
 }
 
 }  // namespace
@@ -71,7 +79,8 @@ const std::vector<Piece>& Pieces() {
         AddShore(StreetMap::Get(), pieces);
         for (int i = 0; i < kVenueCount; ++i) {
             const auto venue = static_cast<Venue>(i);
-            pieces.push_back({LotOf(venue).ToPlan({0, LotOf(venue).depth * 0.5f}), {[=](Site& site) { ModelVenue(site, venue); }}});
+            pieces.push_back(
+                {LotOf(venue).ToPlan({0, LotOf(venue).depth * 0.5f}), {[=](Site& site) { ModelVenue(site, venue); }}});
         }
         pieces.push_back({kLighthouse, {ModelLighthouse}});
         pieces.push_back({{0, kWorldBorder}, {ModelHorizon}});

@@ -16,7 +16,8 @@ const std::vector<Piece>& Pieces();
 
 /// Models the pieces that `wanted` picks, several at a time, and hands each to `use` on the thread that modelled it.
 /// A piece comes out the same whichever others are modelled.
-void ModelPieces(const std::function<bool(const Piece&)>& wanted, const std::function<void(std::size_t index, Site&)>& use);
+void ModelPieces(const std::function<bool(const Piece&)>& wanted,
+                 const std::function<void(std::size_t index, Site&)>& use);
 
 /// The whole island as the navigation baker sees it.
 NavGeometry NavigationGeometry();

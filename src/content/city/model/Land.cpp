@@ -69,7 +69,8 @@ void FillGaps(Site& site, const Block& block, const std::vector<Lot>& lots, void
 
 std::vector<Lot> LotsOf(const Block& block) {
     const Zoning& zoning = kZoning[static_cast<int>(block.district)];
-    return zoning.build ? Parcel(block, zoning.parcelling, VenueLots(block), block.ways.front().street) : std::vector<Lot>();
+    return zoning.build ? Parcel(block, zoning.parcelling, VenueLots(block), block.ways.front().street)
+                        : std::vector<Lot>();
 }
 
 void ModelLand(Site& site, const Block& block) {

@@ -18,27 +18,32 @@ constexpr Color kPavements[] = {Color::Hex(0xCBC9C4), Color::Hex(0xD9C9AE), Colo
 
 /// Paint from `from` to `to` along the street, `right` of its centre line.
 void Stripe(Site& site, const Street& street, float from, float to, float right, float width) {
-    const auto at = [&](float along, float side) { return street.Point(along, right + side * width * 0.5f) + kUp * 0.02f; };
+    const auto at = [&](float along, float side) {
+        return street.Point(along, right + side * width * 0.5f) + kUp * 0.02f;
+    };
     site.marks.Quad(at(from, -1), at(to, -1), at(to, 1), at(from, 1));
 }
 
 void Line(Site& site, const Street& street, float right) {
     const std::vector<float>& stations = street.stations;
     for (std::size_t i = 2; i + 1 < stations.size(); ++i) {
-        Stripe(site, street, stations[i - 1] + (i == 2 ? 1.0f : 0.0f), stations[i] - (i + 2 == stations.size() ? 1.0f : 0.0f), right, 0.15f);
+        Stripe(site, street, stations[i - 1] + (i == 2 ? 1.0f : 0.0f),
+               stations[i] - (i + 2 == stations.size() ? 1.0f : 0.0f), right, 0.15f);
     }
 }
 
 void Dashes(Site& site, const Street& street, float right) {
     const float first = street.start + kCrossingLength + 2.0f, length = street.end - kCrossingLength - 2.0f - first;
     const int count = RoundToInt(length / 7.0f);
-    for (int i = 0; i < count; ++i) Stripe(site, street, first + length * (i + 0.28f) / count, first + length * (i + 0.72f) / count, right, 0.16f);
+    for (int i = 0; i < count; ++i)
+        Stripe(site, street, first + length * (i + 0.28f) / count, first + length * (i + 0.72f) / count, right, 0.16f);
 }
 
 void Crossing(Site& site, const Street& street, float from, float stopLine, float side) {
     const float half = street.kind.halfWidth;
     const int bars = FloorToInt(half * 2.0f / 1.3f);
-    for (int i = 0; i < bars; ++i) Stripe(site, street, from + 0.5f, from + kCrossingLength - 0.5f, (i - (bars - 1) * 0.5f) * 1.3f, 0.65f);
+    for (int i = 0; i < bars; ++i)
+        Stripe(site, street, from + 0.5f, from + kCrossingLength - 0.5f, (i - (bars - 1) * 0.5f) * 1.3f, 0.65f);
     Stripe(site, street, stopLine - 0.2f, stopLine + 0.2f, side * half * 0.5f, half - 0.8f);
 }
 
@@ -58,7 +63,8 @@ void PaintStreet(Site& site, const Street& street) {
         site.marks.Paint(kYellowPaint);
         Line(site, street, side * 0.18f);
     }
-    const Vec3 manhole = street.Point(Lerp(street.start, street.end, site.rng.Range(0.3f, 0.7f)), site.rng.Chance(0.5f) ? 1.6f : -1.6f);
+    const Vec3 manhole =
+        street.Point(Lerp(street.start, street.end, site.rng.Range(0.3f, 0.7f)), site.rng.Chance(0.5f) ? 1.6f : -1.6f);
     if (!street.bridge) site.marks.Paint(kIron).Polygon(AtY(Circle(Plan(manhole), 0.5f, 8), manhole.y + 0.02f), kUp);
 }
 
@@ -75,7 +81,8 @@ void Bridge(Site& site, const Street& street) {
         for (const float side : {-1.0f, 1.0f}) {
             const float from = side > 0.0f ? a : b, to = side > 0.0f ? b : a;
             site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-                m.Paint(kTerracotta).Quad(arch(from, side), deck(from, side), deck(to, side), arch(to, side), Atlas::Get().bricks);
+                m.Paint(kTerracotta)
+                    .Quad(arch(from, side), deck(from, side), deck(to, side), arch(to, side), Atlas::Get().bricks);
             });
             site.close.Paint(kBridgeStone).Beam(arch(a, side), arch(b, side), {0.3f, 0.5f});
             Fence(site, Fencing::Stone, {deck(a, side), deck(b, side)});
@@ -98,8 +105,10 @@ void ModelStreet(Site& site, const Street& street) {
     for (std::size_t i = 1; i < stations.size(); ++i) {
         const float a = stations[i - 1], b = stations[i];
         const bool crossing = i == 1 || i + 1 == stations.size();
-        site.Ground(site.earth, kRoadway, std::array{street.Point(a, -half), street.Point(b, -half), street.Point(b, half), street.Point(a, half)},
-                    crossing ? kRoadArea | kWalkArea : kRoadArea);
+        site.Ground(
+            site.earth, kRoadway,
+            std::array{street.Point(a, -half), street.Point(b, -half), street.Point(b, half), street.Point(a, half)},
+            crossing ? kRoadArea | kWalkArea : kRoadArea);
     }
     PaintStreet(site, street);
     if (street.bridge) Bridge(site, street);
@@ -111,7 +120,8 @@ void ModelJunction(Site& site, const Junction& junction) {
         for (const RimPoint& point : *corner) edge.push_back(point.kerb);
     }
     for (std::size_t i = 0; i < edge.size(); ++i) {
-        site.Ground(site.earth, kRoadway, std::array{Lift(junction.position, kStreetLevel), edge[i], edge[(i + 1) % edge.size()]}, kRoadArea);
+        site.Ground(site.earth, kRoadway,
+                    std::array{Lift(junction.position, kStreetLevel), edge[i], edge[(i + 1) % edge.size()]}, kRoadArea);
     }
     const RoadGraph::Junction& traffic = RoadGraph::Get().junctions[&junction - StreetMap::Get().junctions.data()];
     for (const RoadGraph::Way& way : traffic.ways) {
@@ -124,7 +134,8 @@ void ModelPavement(Site& site, const RimPoint& from, const RimPoint& to) {
         return point.kerb + (point.back - point.kerb).Flat().Normalized() * kKerbWidth + kUp * kKerbHeight;
     };
     const Color color = kPavements[static_cast<int>(DistrictAt(Plan(from.back)))];
-    site.Ground(site.earth, Color::Hex(0xE6E2D8), std::array{from.kerb, to.kerb, kerbTop(to), kerbTop(from)}, kWalkArea);
+    site.Ground(site.earth, Color::Hex(0xE6E2D8), std::array{from.kerb, to.kerb, kerbTop(to), kerbTop(from)},
+                kWalkArea);
     site.Ground(site.paving, color, std::array{kerbTop(from), kerbTop(to), to.back, from.back}, kWalkArea);
 }
 

@@ -22,7 +22,9 @@ Site::Site(std::uint64_t seed) : rng(seed) {
 
 void Site::Within(const Pose& pose, const std::function<void()>& model) {
     const Pose outer = std::exchange(frame_, frame_ * pose);
-    PushAll(std::array{&close, &middle, &distant, &lit, &lace, &indoors, &pools, &paving, &earth, &patches, &marks, &floor}, pose, model);
+    PushAll(
+        std::array{&close, &middle, &distant, &lit, &lace, &indoors, &pools, &paving, &earth, &patches, &marks, &floor},
+        pose, model);
     frame_ = outer;
 }
 
@@ -42,7 +44,8 @@ void Site::Solid(Vec3 base, Vec3 size) {
 
 void Site::SolidBetween(Vec3 from, Vec3 to, float thickness, float height) {
     const Vec3 centre = Lerp(from, to, 0.5f) + kUp * (height * 0.5f);
-    navigation.solids.push_back(ToWorld({centre, Quat::Yaw(YawOf(to - from)), {thickness, height, (to - from).Flat().Length()}}));
+    navigation.solids.push_back(
+        ToWorld({centre, Quat::Yaw(YawOf(to - from)), {thickness, height, (to - from).Flat().Length()}}));
 }
 
 void Site::Mass(Color color, Vec3 base, Vec3 size, Reach reach) {
@@ -104,7 +107,6 @@ Pose Site::Grown(Vec3 at, float size) {
 }
 
 void Site::Put(Tree kind, Vec3 at) {
-
     streetTrees.push_back({kind, ToWorld(Grown(at, 1.0f))});
 }
 
@@ -121,8 +123,8 @@ void Site::Pool(Vec3 centre, float radius, float strength) {
     constexpr float kLift = 0.05f;
     const Vec3 at = centre + kUp * kLift;
     pools.Paint(kWhite.Shaded(strength));
-    pools.Quad(at + Vec3{-radius, 0, -radius}, at + Vec3{-radius, 0, radius}, at + Vec3{radius, 0, radius}, at + Vec3{radius, 0, -radius},
-               {{0, 0}, {1, 1}});
+    pools.Quad(at + Vec3{-radius, 0, -radius}, at + Vec3{-radius, 0, radius}, at + Vec3{radius, 0, radius},
+               at + Vec3{radius, 0, -radius}, {{0, 0}, {1, 1}});
 }
 
 }  // namespace Corvid::Content::City

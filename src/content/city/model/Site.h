@@ -25,7 +25,7 @@ public:
     MeshBuilder patches;        ///< Lawns, paths and yards that lie on it.
     MeshBuilder marks;          ///< Paint that lies on those.
 
-    MeshBuilder floor;       ///< Collides, as do the solids of `navigation`.
+    MeshBuilder floor;  ///< Collides, as do the solids of `navigation`.
     NavGeometry navigation;
     std::vector<Placement<Breakable>> breakables;
     std::vector<Placement<Tree>> streetTrees;

@@ -16,7 +16,8 @@ void Door(Site& site, float x, Color color) {
 }
 
 void Shutters(Site& site, Vec2 foot, Vec2 window, Color color) {
-    Panel(site.close.Paint(color), foot + Vec2{0, 0.1f}, {window.x * 1.8f, window.y - 0.2f}, Atlas::Get().louvres, kProud * 0.7f);
+    Panel(site.close.Paint(color), foot + Vec2{0, 0.1f}, {window.x * 1.8f, window.y - 0.2f}, Atlas::Get().louvres,
+          kProud * 0.7f);
 }
 
 void WindowBox(Site& site, Vec2 foot, float width) {
@@ -41,7 +42,8 @@ void Awning(Site& site, Vec2 top, float width, const Rect& cloth) {
 }
 
 void Shopfront(Site& site, float x, float width) {
-    constexpr Color kJoinery[] = {Color::Hex(0x2F5D50), Color::Hex(0x8C3B3B), Color::Hex(0x2E4670), kIron, kChalk, Color::Hex(0x2B7F88)};
+    constexpr Color kJoinery[] = {Color::Hex(0x2F5D50), Color::Hex(0x8C3B3B), Color::Hex(0x2E4670), kIron, kChalk,
+                                  Color::Hex(0x2B7F88)};
     constexpr float kDepth = 0.16f;
     const Atlas& atlas = Atlas::Get();
     Ledge(site.close.Paint(site.rng.Pick(kJoinery)), {x, 0}, {width, 3.9f, kDepth});

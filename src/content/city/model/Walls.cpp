@@ -11,11 +11,13 @@ void CladWall(MeshBuilder& m, Vec2 from, Vec2 to, const Storeys& storeys, int va
     const int bays = std::max(1, RoundToInt(Distance(from, to) / storeys.bay));
     for (int bay = 0; bay < bays; bay += Atlas::kCladdingBays) {
         const int across = std::min(bays - bay, Atlas::kCladdingBays);
-        const Vec2 a = Lerp(from, to, static_cast<float>(bay) / bays), b = Lerp(from, to, static_cast<float>(bay + across) / bays);
+        const Vec2 a = Lerp(from, to, static_cast<float>(bay) / bays),
+                   b = Lerp(from, to, static_cast<float>(bay + across) / bays);
         for (int floor = 0; floor < storeys.count; floor += Atlas::kCladdingFloors) {
             const int up = std::min(storeys.count - floor, Atlas::kCladdingFloors);
             const float low = storeys.bottom + floor * storeys.height, high = low + up * storeys.height;
-            m.Quad(Lift(a, low), Lift(a, high), Lift(b, high), Lift(b, low), Cutting(storeys.cladding, across, up, variant + bay));
+            m.Quad(Lift(a, low), Lift(a, high), Lift(b, high), Lift(b, low),
+                   Cutting(storeys.cladding, across, up, variant + bay));
         }
     }
 }
@@ -74,7 +76,10 @@ void Band(MeshBuilder& m, const Outline& plan, float bottom, float height, float
 
 void Parapet(MeshBuilder& m, const Outline& plan, float height, Color wall, Color roof) {
     const Outline outer = Inset(plan, -0.25f), inner = Inset(plan, 0.3f);
-    m.Paint(wall).Loft({{AtY(plan, height - 0.3f)}, {AtY(outer, height)}, {AtY(outer, height + 0.8f)}, {AtY(inner, height + 0.8f)},
+    m.Paint(wall).Loft({{AtY(plan, height - 0.3f)},
+                        {AtY(outer, height)},
+                        {AtY(outer, height + 0.8f)},
+                        {AtY(inner, height + 0.8f)},
                         {AtY(inner, height + 0.05f), Brush{roof}}},
                        {.capStart = false});
 }
@@ -117,7 +122,9 @@ void PitchedRoof(Site& site, const Roof& roof) {
         site.Within(At(roof.base, turn + (roof.ridgeAlongZ ? 90.0f : 0.0f)), [&] {
             site.Floor(slope, 0);
             site.close.Paint(roof.color).Quad(slope[0], slope[1], slope[2], slope[3], Atlas::Get().tiles);
-            site.Sketch(Reach::Distant, [&](MeshBuilder& m) { m.Paint(roof.color.Shaded(0.9f)).Quad(slope[0], slope[1], slope[2], slope[3]); });
+            site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
+                m.Paint(roof.color.Shaded(0.9f)).Quad(slope[0], slope[1], slope[2], slope[3]);
+            });
             site.Draw(Reach::Distant, [&](MeshBuilder& m) {
                 const float foot = roof.hip > 0.0f ? kFascia : 0.0f;
                 m.Paint(roof.hip > 0.0f ? roof.color.Shaded(0.9f) : roof.gable);

@@ -34,9 +34,9 @@ struct Storeys {
     Cladding cladding;
     float bottom;
     int count;
-    float height;         ///< Of one.
-    float bay = 3.0f;     ///< Metres from window to window.
-    int variant = 0;      ///< Picks the windows that are lit.
+    float height;      ///< Of one.
+    float bay = 3.0f;  ///< Metres from window to window.
+    int variant = 0;   ///< Picks the windows that are lit.
 
     float Top() const { return bottom + count * height; }
 };

@@ -37,14 +37,19 @@ void Sunbed(Site& site, Vec3 at, float yaw) {
     Parasol(site, at);
     const auto scope = site.close.Push(At(at, yaw));
     site.close.Paint(site.rng.Pick(kTowels));
-    site.close.Mirrored([&] { site.close.ExtrudeX({{1.3f, -0.1f}, {1.3f, 0.28f}, {0, 0.3f}, {-0.6f, 0.7f}, {-0.3f, -0.1f}}, 0.5f, 1.15f); });
+    site.close.Mirrored([&] {
+        site.close.ExtrudeX({{1.3f, -0.1f}, {1.3f, 0.28f}, {0, 0.3f}, {-0.6f, 0.7f}, {-0.3f, -0.1f}}, 0.5f, 1.15f);
+    });
 }
 
 void BeachHut(Site& site, const Pose& foot) {
-    constexpr Color kPaints[] = {Color::Hex(0xF08A7A), Color::Hex(0x7CC7D0), Color::Hex(0xF4D06F), Color::Hex(0x9FD3A4), Color::Hex(0x8FAEE5)};
+    constexpr Color kPaints[] = {Color::Hex(0xF08A7A), Color::Hex(0x7CC7D0), Color::Hex(0xF4D06F), Color::Hex(0x9FD3A4),
+                                 Color::Hex(0x8FAEE5)};
     site.Within(foot, [&] {
         const Color paint = site.rng.Pick(kPaints);
-        site.Draw(Reach::Middle, [&](MeshBuilder& m) { Walls(m.Paint(paint), Footprint(-1.4f, 1.4f, 0, 3), -0.5f, 2.9f, Atlas::Get().ribs, 4.0f); });
+        site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+            Walls(m.Paint(paint), Footprint(-1.4f, 1.4f, 0, 3), -0.5f, 2.9f, Atlas::Get().ribs, 4.0f);
+        });
         site.Solid({0, -0.5f, 1.5f}, {2.8f, 3.4f, 3.0f});
         PitchedRoof(site, {{0, 2.9f, 1.5f}, {2.8f, 3.0f}, 1.1f, kChalk, paint, true, 0.0f, 0.25f});
         Door(site, 0.0f, kChalk);
@@ -61,7 +66,8 @@ void DressBeach(Site& site, const ShoreCut& a, const ShoreCut& b, std::size_t in
     for (const float row : {1.3f, 2.1f}) {
         if (site.rng.Chance(0.6f)) Sunbed(site, spot(row, row + 0.5f), seawards);
     }
-    for (int i = -1; index % 9 == 4 && i <= 1; ++i) BeachHut(site, At(a.At(1.0f) + Lift(RightOf(a.seawards), 0) * (i * 3.8f), seawards + 180.0f));
+    for (int i = -1; index % 9 == 4 && i <= 1; ++i)
+        BeachHut(site, At(a.At(1.0f) + Lift(RightOf(a.seawards), 0) * (i * 3.8f), seawards + 180.0f));
 }
 
 void DressRocks(Site& site, const ShoreCut& a, const ShoreCut& b) {
@@ -73,7 +79,8 @@ void DressRocks(Site& site, const ShoreCut& a, const ShoreCut& b) {
     for (int i = 0; i < 2; ++i) {
         if (!site.rng.Chance(wooded * 0.7f - 0.1f)) continue;
         const Vec3 at = spot(0.5f, 1.9f);
-        site.Plant(a.top.z > 100.0f ? Tree::Pine : (i == 0 ? Tree::Cypress : Tree::Plane), at, site.rng.Range(0.9f, 1.5f));
+        site.Plant(a.top.z > 100.0f ? Tree::Pine : (i == 0 ? Tree::Cypress : Tree::Plane), at,
+                   site.rng.Range(0.9f, 1.5f));
     }
     for (int i = 0; i < 2; ++i) {
         const Vec3 at = spot(2.8f, 4.2f);
@@ -83,7 +90,8 @@ void DressRocks(Site& site, const ShoreCut& a, const ShoreCut& b) {
 }
 
 bool IsBuiltOn(Vec3 point, float margin) {
-    return std::ranges::any_of(VenuesOf(StreetMap::Get().Shore()), [&](Venue venue) { return LotOf(venue).Contains(Plan(point), margin); });
+    return std::ranges::any_of(VenuesOf(StreetMap::Get().Shore()),
+                               [&](Venue venue) { return LotOf(venue).Contains(Plan(point), margin); });
 }
 
 void Moorings(Site& site, const Path& front) {
@@ -100,7 +108,8 @@ void QuayWall(Site& site, Vec3 from, Vec3 to) {
     constexpr float kFoot = kSeaLevel - 0.4f;
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         const std::size_t mark = m.Mark();
-        Wall(m.Paint(kQuayStone), from.WithY(kFoot), to.WithY(kFoot), from.y - kFoot, Atlas::Get().ashlar, &m == &site.close ? 6.0f : kInfinity);
+        Wall(m.Paint(kQuayStone), from.WithY(kFoot), to.WithY(kFoot), from.y - kFoot, Atlas::Get().ashlar,
+             &m == &site.close ? 6.0f : kInfinity);
         m.Darken(kSeaLevel - 0.5f, kGroundLevel, 0.7f, mark);
     });
     site.floor.Quad(from.WithY(kSeaBed), from, to, to.WithY(kSeaBed));
@@ -150,19 +159,24 @@ void ModelShore(Site& site, std::size_t first, std::size_t end) {
 void ModelHorizon(Site& site) {
     constexpr struct {
         float bearing, distance, radius, height;
-    } kIslands[] = {{-20, 1750, 420, 190}, {8, 1900, 520, 270},  {38, 1700, 330, 130},  {-52, 1650, 300, 120}, {-100, 1500, 190, 75},
-                    {105, 1700, 280, 105}, {163, 1450, 130, 55}, {-140, 1700, 330, 140}, {-158, 1480, 110, 40}};
+    } kIslands[] = {{-20, 1750, 420, 190}, {8, 1900, 520, 270},    {38, 1700, 330, 130},
+                    {-52, 1650, 300, 120}, {-100, 1500, 190, 75},  {105, 1700, 280, 105},
+                    {163, 1450, 130, 55},  {-140, 1700, 330, 140}, {-158, 1480, 110, 40}};
     constexpr Vec2 kProfile[] = {{1.0f, 0.0f}, {0.8f, 0.14f}, {0.55f, 0.42f}, {0.25f, 0.8f}, {0.0f, 1.0f}};
     for (const auto& island : kIslands) {
         const Vec2 centre = Heading(island.bearing) * island.distance;
         std::vector<Ring> rings;
         for (const Vec2 step : kProfile) {
-            rings.push_back({AtY(Circle(centre, island.radius * step.x, 11), kSeaLevel - 1.0f + island.height * step.y)});
+            rings.push_back(
+                {AtY(Circle(centre, island.radius * step.x, 11), kSeaLevel - 1.0f + island.height * step.y)});
             for (Vec3& point : rings.back().points) {
-                point += Scale(site.rng.InSphere(), Vec3{island.radius * 0.2f, island.height * step.y * 0.8f, island.radius * 0.2f} * step.x);
+                point +=
+                    Scale(site.rng.InSphere(),
+                          Vec3{island.radius * 0.2f, island.height * step.y * 0.8f, island.radius * 0.2f} * step.x);
             }
         }
-        site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(Color::Hex(0x4F8A6B)).Loft(rings, {.capStart = false}); });
+        site.Draw(Reach::Distant,
+                  [&](MeshBuilder& m) { m.Paint(Color::Hex(0x4F8A6B)).Loft(rings, {.capStart = false}); });
     }
 }
 

@@ -17,8 +17,8 @@ struct FenceKind {
 };
 
 constexpr FenceKind kFences[] = {
-    {kIron, 1.05f, 0.2f, &Atlas::railing},  {kChalk, 1.0f, 0.2f, &Atlas::pickets}, {kSteel, 2.6f, 0.3f, &Atlas::netting},
-    {Color::Hex(0x4F9148), 1.15f, 0.9f},    {Color::Hex(0xD8CDB6), 0.95f, 0.5f}, {kConcrete, 0.4f, 0.6f},
+    {kIron, 1.05f, 0.2f, &Atlas::railing}, {kChalk, 1.0f, 0.2f, &Atlas::pickets}, {kSteel, 2.6f, 0.3f, &Atlas::netting},
+    {Color::Hex(0x4F9148), 1.15f, 0.9f},   {Color::Hex(0xD8CDB6), 0.95f, 0.5f},   {kConcrete, 0.4f, 0.6f},
 };
 
 }  // namespace
@@ -29,7 +29,8 @@ void Fence(Site& site, Fencing kind, const std::vector<Vec3>& line) {
         const Vec3 from = line[i - 1], to = line[i], up = kUp * (fence.height * 0.5f - 0.05f);
         site.SolidBetween(from, to, fence.thickness, fence.height);
         if (fence.picture) {
-            Wall(site.lace.Paint(fence.color), from, to, fence.height, Atlas::Get().*fence.picture, std::max(fence.height, 2.0f));
+            Wall(site.lace.Paint(fence.color), from, to, fence.height, Atlas::Get().*fence.picture,
+                 std::max(fence.height, 2.0f));
         } else {
             site.close.Paint(fence.color).Beam(from + up, to + up, {fence.thickness, fence.height + 0.1f});
         }
@@ -40,20 +41,27 @@ void Enclose(Site& site, Fencing kind, Vec2 size, float gap, bool through) {
     constexpr float kInset = 0.5f;
     const float x = size.x * 0.5f - kInset, back = size.y - kInset;
     for (const float side : {-1.0f, 1.0f}) {
-        Fence(site, kind, {{side * gap * 0.5f, 0, kInset}, {side * x, 0, kInset}, {side * x, 0, back}, {through ? side * gap * 0.5f : 0.0f, 0, back}});
+        Fence(site, kind,
+              {{side * gap * 0.5f, 0, kInset},
+               {side * x, 0, kInset},
+               {side * x, 0, back},
+               {through ? side * gap * 0.5f : 0.0f, 0, back}});
     }
 }
 
 void Bush(Site& site, Vec3 at, float radius, Color color) {
     MeshBuilder& m = site.close.Paint(color.Shaded(site.rng.Range(0.88f, 1.08f)));
     const auto scope = m.Push({at, Quat::Yaw(site.rng.Range(0.0f, 90.0f)), kOne * radius});
-    m.Loft({{AtY(Ellipse({0.7f, 0.7f}, 5), -0.1f)}, {AtY(Ellipse({1, 1}, 5, 0.8f), 0.55f)}, {AtY(Ellipse({0.5f, 0.5f}, 5, 1.1f), 1.2f)}},
+    m.Loft({{AtY(Ellipse({0.7f, 0.7f}, 5), -0.1f)},
+            {AtY(Ellipse({1, 1}, 5, 0.8f), 0.55f)},
+            {AtY(Ellipse({0.5f, 0.5f}, 5, 1.1f), 1.2f)}},
            {.capStart = false});
 }
 
 void FlowerBed(Site& site, Vec3 at, Vec2 size) {
     site.Mass(kConcrete, at, {size.x, 0.45f, size.y});
-    Lid(site.close.Paint(kLeaf.Shaded(0.8f)), Moved(RoundedRect(size - Vec2{0.3f, 0.3f}, 0.0f), Plan(at)), at.y + 0.48f);
+    Lid(site.close.Paint(kLeaf.Shaded(0.8f)), Moved(RoundedRect(size - Vec2{0.3f, 0.3f}, 0.0f), Plan(at)),
+        at.y + 0.48f);
     const Color bloom = site.rng.Pick(kCheerful);
     const Vec3 along = size.x > size.y ? kRight * (size.x - size.y) : kForward * (size.y - size.x);
     const int count = 1 + RoundToInt(along.Length() / 1.1f);
@@ -76,7 +84,8 @@ void CafeTable(Site& site, Vec3 at) {
     site.close.Paint(kChalk).Lathe(at, {{0.05f, 0.66f}, {0.55f, 0.76f}}, 6, Shading::Flat);
     for (const float side : {-1.0f, 1.0f}) {
         site.close.Within(At(at + kRight * (side * 0.9f), side * -90.0f), [&] {
-            site.close.Paint(kWood).ExtrudeX({{0.22f, 0}, {0.22f, 0.46f}, {-0.16f, 0.46f}, {-0.26f, 0.9f}, {-0.24f, 0}, {0, 0.38f}}, -0.21f, 0.21f);
+            site.close.Paint(kWood).ExtrudeX(
+                {{0.22f, 0}, {0.22f, 0.46f}, {-0.16f, 0.46f}, {-0.26f, 0.9f}, {-0.24f, 0}, {0, 0.38f}}, -0.21f, 0.21f);
         });
     }
     site.Solid(at, {1.0f, 0.76f, 1.0f});
@@ -84,10 +93,13 @@ void CafeTable(Site& site, Vec3 at) {
 
 void Boulder(Site& site, Vec3 at, float radius) {
     const Color stone = Lerp(Color::Hex(0x8E939E), Color::Hex(0xB5AC9E), site.rng.Value());
-    const Pose pose{at, Quat::Euler({site.rng.Range(-15.0f, 15.0f), site.rng.Range(0.0f, 360.0f), 0.0f}), Vec3{1.3f, 0.85f, 1.0f} * radius};
+    const Pose pose{at, Quat::Euler({site.rng.Range(-15.0f, 15.0f), site.rng.Range(0.0f, 360.0f), 0.0f}),
+                    Vec3{1.3f, 0.85f, 1.0f} * radius};
     site.Draw(radius > 2.2f ? Reach::Middle : Reach::Close, [&](MeshBuilder& m) {
         const auto scope = m.Push(pose);
-        m.Paint(stone).Loft({{AtY(Ellipse({0.9f, 0.9f}, 5), -0.6f)}, {AtY(Ellipse({1, 1}, 5, 0.8f), 0.3f)}, {AtY(Ellipse({0.5f, 0.6f}, 5, 1.1f), 1.0f)}},
+        m.Paint(stone).Loft({{AtY(Ellipse({0.9f, 0.9f}, 5), -0.6f)},
+                             {AtY(Ellipse({1, 1}, 5, 0.8f), 0.3f)},
+                             {AtY(Ellipse({0.5f, 0.6f}, 5, 1.1f), 1.0f)}},
                             {.capStart = false});
     });
     site.Solid(at - kUp * radius * 0.5f, Vec3{1.4f, 1.2f, 1.4f} * radius);
@@ -96,12 +108,16 @@ void Boulder(Site& site, Vec3 at, float radius) {
 void Flag(Site& site, Vec3 foot, float height, Color color) {
     const Vec3 top = foot + kUp * height, drop = kUp * -1.1f;
     site.close.Paint(kChalk).Cone(foot, top + kUp * 0.2f, 0.09f, 0.04f, 4);
-    const Vec3 ripple[] = {top, top + Vec3{0.7f, -0.05f, 0.2f}, top + Vec3{1.3f, -0.15f, -0.1f}, top + Vec3{2.0f, -0.25f, 0.15f}};
-    for (int i = 0; i < 3; ++i) site.lace.Paint(color).Quad(ripple[i] + drop, ripple[i], ripple[i + 1], ripple[i + 1] + drop);
+    const Vec3 ripple[] = {top, top + Vec3{0.7f, -0.05f, 0.2f}, top + Vec3{1.3f, -0.15f, -0.1f},
+                           top + Vec3{2.0f, -0.25f, 0.15f}};
+    for (int i = 0; i < 3; ++i)
+        site.lace.Paint(color).Quad(ripple[i] + drop, ripple[i], ripple[i + 1], ripple[i + 1] + drop);
 }
 
 void RoofClutter(Site& site, Vec3 centre, Vec2 size) {
-    const auto spot = [&] { return centre + Vec3{size.x * site.rng.Range(-0.3f, 0.3f), 0, size.y * site.rng.Range(-0.3f, 0.3f)}; };
+    const auto spot = [&] {
+        return centre + Vec3{size.x * site.rng.Range(-0.3f, 0.3f), 0, size.y * site.rng.Range(-0.3f, 0.3f)};
+    };
     const Vec3 stairs = spot();
     site.Draw(Reach::Middle, [&](MeshBuilder& m) { m.Paint(kConcrete).Box(stairs + kUp * 1.3f, {3.2f, 2.6f, 4.0f}); });
     for (int i = 0; i < 3; ++i) {
@@ -133,7 +149,8 @@ void Crates(Site& site, const Pose& foot) {
     site.Within(foot, [&] {
         for (const Vec3 at : {Vec3{-0.7f, 0, 0}, {0.7f, 0, 0.15f}, {-0.45f, 1.25f, 0.05f}}) {
             const Outline plan = Moved(RoundedRect({1.3f, 1.3f}, 0.0f), Plan(at));
-            Walls(site.close.Paint(kWood.Shaded(site.rng.Range(1.0f, 1.25f))), plan, at.y, at.y + 1.25f, Atlas::Get().planks, 2.0f);
+            Walls(site.close.Paint(kWood.Shaded(site.rng.Range(1.0f, 1.25f))), plan, at.y, at.y + 1.25f,
+                  Atlas::Get().planks, 2.0f);
             Lid(site.close, plan, at.y + 1.25f);
         }
         site.Solid(kZero, {2.7f, 1.25f, 1.4f});
@@ -142,18 +159,22 @@ void Crates(Site& site, const Pose& foot) {
 
 void Boat(Site& site, const Pose& pose, float length, bool mast) {
     const Color paint = site.rng.Pick(kCheerful);
-    const Outline deck{{-0.13f, -0.5f}, {0.13f, -0.5f}, {0.17f, -0.05f}, {0.12f, 0.27f}, {0, 0.5f}, {-0.12f, 0.27f}, {-0.17f, -0.05f}};
+    const Outline deck{{-0.13f, -0.5f}, {0.13f, -0.5f},  {0.17f, -0.05f}, {0.12f, 0.27f},
+                       {0, 0.5f},       {-0.12f, 0.27f}, {-0.17f, -0.05f}};
     site.Within({pose.position, pose.rotation, kOne * length}, [&] {
         site.Draw(Reach::Middle, [&](MeshBuilder& m) {
             m.Paint(mast ? kChalk : paint, 0.3f);
-            m.Loft({{AtY(Inset(deck, 0.05f), -0.03f)}, {AtY(deck, 0.08f), Brush{mast ? paint : kChalk}}, {AtY(deck, 0.105f), Brush{kWood.Shaded(1.25f)}}},
+            m.Loft({{AtY(Inset(deck, 0.05f), -0.03f)},
+                    {AtY(deck, 0.08f), Brush{mast ? paint : kChalk}},
+                    {AtY(deck, 0.105f), Brush{kWood.Shaded(1.25f)}}},
                    {.capStart = false});
             m.Paint(kChalk).TaperedBox({0, 0.105f, -0.04f}, {0.2f, 0.36f}, {0.17f, 0.24f}, 0.085f, {0, -0.03f});
             if (!mast) return;
             m.Cone({0, 0.1f, 0.1f}, {0, 1.25f, 0.1f}, 0.011f, 0.006f, 3);
             m.Paint(paint).Cone({0, 0.27f, 0.1f}, {0, 0.27f, -0.38f}, 0.025f, 0.014f, 4);
         });
-        site.close.Paint(kNight, 0.7f).TaperedBox({0, 0.135f, -0.05f}, {0.196f, 0.326f}, {0.185f, 0.28f}, 0.035f, {0, -0.012f});
+        site.close.Paint(kNight, 0.7f)
+            .TaperedBox({0, 0.135f, -0.05f}, {0.196f, 0.326f}, {0.185f, 0.28f}, 0.035f, {0, -0.012f});
         site.Solid({0, -0.1f, -0.05f}, {0.3f, 0.205f, 0.85f});
     });
 }

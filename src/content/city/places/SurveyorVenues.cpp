@@ -21,12 +21,12 @@ void Surveyor::SurveyGarages() {
     const auto garage = [&](Venue venue, const Hall& hall) {
         constexpr float kForecourt = 8.0f;
         const float back = hall.front + hall.size.z;
-        return Places::Garage{
-            .door = AreaIn(venue, {hall.x, hall.front}, {hall.door.x, hall.door.y, 0.3f}),
-            .approach = AreaIn(venue, {hall.x, (hall.front - kForecourt + back) * 0.5f}, {hall.door.x + 1.0f, hall.door.y, hall.size.z + kForecourt - 2.0f}),
-            .inside = AreaIn(venue, {hall.x, back - 4.0f}, {hall.size.x - 2.0f, hall.door.y, 5.0f}),
-            .outside = Stand(venue, {hall.x - hall.door.x * 0.5f - 3.0f, 2.5f, 180}),
-            .sign = SpotIn(venue, {hall.x, hall.door.y + 0.8f, hall.front - 0.4f})};
+        return Places::Garage{.door = AreaIn(venue, {hall.x, hall.front}, {hall.door.x, hall.door.y, 0.3f}),
+                              .approach = AreaIn(venue, {hall.x, (hall.front - kForecourt + back) * 0.5f},
+                                                 {hall.door.x + 1.0f, hall.door.y, hall.size.z + kForecourt - 2.0f}),
+                              .inside = AreaIn(venue, {hall.x, back - 4.0f}, {hall.size.x - 2.0f, hall.door.y, 5.0f}),
+                              .outside = Stand(venue, {hall.x - hall.door.x * 0.5f - 3.0f, 2.5f, 180}),
+                              .sign = SpotIn(venue, {hall.x, hall.door.y + 0.8f, hall.front - 0.4f})};
     };
     Places& p = places_;
     p.saleGarage = garage(Venue::SaleGarage, kWorkshop);
@@ -36,10 +36,12 @@ void Surveyor::SurveyGarages() {
                     AreaIn(Venue::PoliceStation, kPoliceGate, {kPoliceGateWidth, 3.0f, 13.0f}),
                     {Park(Venue::PoliceStation, {kPoliceGate.x, 30}), {6, 3, 8}},
                     Stand(Venue::PoliceStation, {kPoliceGate.x - 8.0f, 2, 180})};
-    for (const Venue lot : {Venue::BeachLot, Venue::HarbourLot, Venue::SuburbLot}) p.theftLots.push_back(CampAt(lot, {0, 19, 180}, Use::Vehicle));
+    for (const Venue lot : {Venue::BeachLot, Venue::HarbourLot, Venue::SuburbLot})
+        p.theftLots.push_back(CampAt(lot, {0, 19, 180}, Use::Vehicle));
     p.trailerPickup = Park(Venue::TrailerDepot, {0, 26});
     p.truck = Park(Venue::TrailerDepot, {0, 50});
-    for (const Venue yard : {Venue::EastYard, Venue::NorthYard, Venue::BeachYard}) p.trailerDrops.push_back(Park(yard, {0, 34}));
+    for (const Venue yard : {Venue::EastYard, Venue::NorthYard, Venue::BeachYard})
+        p.trailerDrops.push_back(Park(yard, {0, 34}));
 }
 
 void Surveyor::SurveyInteriors() {
@@ -52,9 +54,19 @@ void Surveyor::SurveyInteriors() {
     club.room = AreaIn(Venue::NightClub, {0, kClubRoom.front + kClubRoom.size.z * 0.5f}, kClubRoom.size);
     club.player = Perch(Venue::NightClub, {0, 0, 7.5f});
     club.dancers = Several(Venue::NightClub, Use::Perch,
-                           {{-3.5f, 17, 60}, {-1.5f, 18.2f, 240}, {2, 16.5f, 320}, {3.8f, 19, 200}, {-4, 22, 120}, {-1, 23.5f, 10}, {1.2f, 21, 280}, {4, 24, 340}});
-    club.gang = Several(Venue::NightClub, Use::Perch, {{-8.5f, 16, 150}, {-8.5f, 26, 140}, {8.5f, 20, 210}, {8.5f, 28, 200}, {-5, 28, 170}, {5, 28, 190}});
-    for (const Vec2 at : Ellipse({5, 5}, 4)) club.lights.push_back(SpotIn(Venue::NightClub, Lift(kDanceFloor + at, 5.0f)).position);
+                           {{-3.5f, 17, 60},
+                            {-1.5f, 18.2f, 240},
+                            {2, 16.5f, 320},
+                            {3.8f, 19, 200},
+                            {-4, 22, 120},
+                            {-1, 23.5f, 10},
+                            {1.2f, 21, 280},
+                            {4, 24, 340}});
+    club.gang =
+        Several(Venue::NightClub, Use::Perch,
+                {{-8.5f, 16, 150}, {-8.5f, 26, 140}, {8.5f, 20, 210}, {8.5f, 28, 200}, {-5, 28, 170}, {5, 28, 190}});
+    for (const Vec2 at : Ellipse({5, 5}, 4))
+        club.lights.push_back(SpotIn(Venue::NightClub, Lift(kDanceFloor + at, 5.0f)).position);
 }
 
 void Surveyor::SurveyOverlooks() {
@@ -63,8 +75,9 @@ void Surveyor::SurveyOverlooks() {
                            Through(Venue::Plaza, {{37, 35}, {14, 38}, {9, 47}, {-9, 47}, {-14, 38}, {-37, 35}}),
                            Through(Venue::Plaza, {{0, 66}, {-3, 50}, {-13, 38}, {-12, 24}, {-4, 14}, {0, 2}}),
                            Through(Venue::Plaza, {{2, 66}, {4, 49}, {13, 39}, {13, 28}, {20, 32}, {37, 32}})}};
-    places_.rocketRoof.spot = Perch(Venue::CarPark, {17.4f, kCarParkHeight, 1.6f}, 150);
-    constexpr Vec3 kWest{180, 0, -270}, kEast{375, 0, -270}, kSouth{280, 0, -370}, kNorth{280, 0, -180}, kCrossroads{280, 0, -270};
+    places_.rocketRoof.spot = Perch(Venue::CarPark, {kCarParkLookout.x, kCarParkHeight, kCarParkLookout.y}, 150);
+    constexpr Vec3 kWest{180, 0, -270}, kEast{375, 0, -270}, kSouth{280, 0, -370}, kNorth{280, 0, -180},
+        kCrossroads{280, 0, -270};
     for (const auto& [from, to] : {std::pair{kWest, kEast}, {kSouth, kNorth}, {kEast, kWest}, {kNorth, kSouth}}) {
         places_.rocketRoof.routes.push_back(RoadGraph::Get().Route({from, kCrossroads, to}));
     }
@@ -74,12 +87,20 @@ void Surveyor::SurveyBattlefields() {
     Places& p = places_;
     p.gangGround = {AreaIn(Venue::GangGround, {0, 42}, {100, 30, 84}), Stand(Venue::GangGround, {0, 62, 180})};
     for (const float side : {-1.0f, 1.0f}) {
-        p.gangGround.ways.push_back({Through(Venue::GangGround, {{side * 75, -12}, {side * 50, -10}, {side * 34, -3}, {side * 28, 14}, {side * 20, 30}, {side * 14, 42}}),
-                                     Several(Venue::GangGround, Use::Person, {{side * 44, 34}, {side * 10, 12}, {side * 44, 56, side * -90}})});
+        p.gangGround.ways.push_back(
+            {Through(Venue::GangGround, {{side * 75, -12},
+                                         {side * 50, -10},
+                                         {side * 34, -3},
+                                         {side * 28, 14},
+                                         {side * 20, 30},
+                                         {side * 14, 42}}),
+             Several(Venue::GangGround, Use::Person, {{side * 44, 34}, {side * 10, 12}, {side * 44, 56, side * -90}})});
     }
     p.gunshipGround = {AreaIn(Venue::Fort, {0, 50}, {130, 80, 100}), Stand(Venue::Fort, {0, 46, 180})};
-    p.tankField = {AreaIn(Venue::ArmyBase, {0, 100}, {196, 40, 116}), Park(Venue::ArmyBase, {0, 48}),
-                   Several(Venue::ArmyBase, Use::Vehicle, {{-70, 135, 150}, {68, 138, 210}, {0, 146, 180}, {-84, 84, 100}, {84, 88, 260}, {-32, 120, 170}})};
+    p.tankField = {
+        AreaIn(Venue::ArmyBase, {0, 100}, {196, 40, 116}), Park(Venue::ArmyBase, {0, 48}),
+        Several(Venue::ArmyBase, Use::Vehicle,
+                {{-70, 135, 150}, {68, 138, 210}, {0, 146, 180}, {-84, 84, 100}, {84, 88, 260}, {-32, 120, 170}})};
 }
 
 void Surveyor::SurveyArena() {
@@ -92,24 +113,45 @@ void Surveyor::SurveyArena() {
         arena.starts.push_back(Park(Venue::Stadium, {at.x, at.y, bearing + 180.0f}));
     }
     for (const float x : {-40.0f, -12.0f, 12.0f, 40.0f}) {
-        for (const float z : {-30.0f, -12.0f, 12.0f, 30.0f}) arena.points.push_back(Stand(Venue::Stadium, {x, kArenaCentre.y + z}).position);
+        for (const float z : {-30.0f, -12.0f, 12.0f, 30.0f})
+            arena.points.push_back(Stand(Venue::Stadium, {x, kArenaCentre.y + z}).position);
     }
 }
 
 void Surveyor::SurveyCourses() {
     constexpr float kCheckpointSpacing = 110.0f;
     Places& p = places_;
-    const Route lap = RoadGraph::Get().Route({{-149, 0, 0}, {280, 0, 0}, {280, 0, -270}, {470, 0, -270}, {280, 0, -462}, {-121, 0, -468}, {-121, 0, -270}, {-149, 0, -90}});
+    const Route lap = RoadGraph::Get().Route({{-149, 0, 0},
+                                              {280, 0, 0},
+                                              {280, 0, -270},
+                                              {470, 0, -270},
+                                              {280, 0, -462},
+                                              {-121, 0, -468},
+                                              {-121, 0, -270},
+                                              {-149, 0, -90}});
     p.carRace.start = Note(At(lap[2], YawOf(lap[3] - lap[2])), Use::Vehicle);
     p.carRace.checkpoints = {lap[4]};
     for (std::size_t i = 5; i < lap.size(); ++i) {
-        if (Distance(lap[i], p.carRace.checkpoints.back()) > kCheckpointSpacing) p.carRace.checkpoints.push_back(lap[i]);
+        if (Distance(lap[i], p.carRace.checkpoints.back()) > kCheckpointSpacing)
+            p.carRace.checkpoints.push_back(lap[i]);
     }
-    const Outline buoys{{285, -600}, {200, -640}, {120, -600}, {50, -665}, {-50, -620}, {-140, -600}, {-210, -670}, {-110, -730}, {20, -720}, {150, -710}, {270, -660}};
+    const Outline buoys{{285, -600},  {200, -640},  {120, -600}, {50, -665},  {-50, -620}, {-140, -600},
+                        {-210, -670}, {-110, -730}, {20, -720},  {150, -710}, {270, -660}};
     p.boatRace = {At({290, kSeaLevel, -556}, 180), AtY(buoys, kSeaLevel)};
     p.flight = {SpotIn(Venue::Stadium, Lift(kArenaCentre, 0.0f), 270),
-                {{150, 45, 275}, {20, 40, 280}, {-125, 32, 240}, {-165, 28, 100}, {-178, 26, -50}, {-156, 28, -220}, {-150, 26, -400},
-                 {-90, 25, -540}, {40, 58, -590}, {200, 30, -540}, {400, 40, -490}, {530, 70, -260}, {400, 60, -130}}};
+                {{150, 45, 275},
+                 {20, 40, 280},
+                 {-125, 32, 240},
+                 {-165, 28, 100},
+                 {-178, 26, -50},
+                 {-156, 28, -220},
+                 {-150, 26, -400},
+                 {-90, 25, -540},
+                 {40, 58, -590},
+                 {200, 30, -540},
+                 {400, 40, -490},
+                 {530, 70, -260},
+                 {400, 60, -130}}};
 }
 
 }  // namespace Corvid::Content::City

@@ -39,7 +39,8 @@ inline Vec2 Heading(float bearing) {
 /// Rolling noise from 0 to 1 whose hills are about `size` metres across.
 inline float Swell(Vec2 point, float size) {
     const Vec2 p = point / size;
-    return 0.5f + 0.25f * (std::sin(p.x * 2.1f + 1.7f * std::sin(p.y * 1.3f)) + std::sin(p.y * 2.7f + 1.3f * std::sin(p.x * 1.9f)));
+    return 0.5f + 0.25f * (std::sin(p.x * 2.1f + 1.7f * std::sin(p.y * 1.3f)) +
+                           std::sin(p.y * 2.7f + 1.3f * std::sin(p.x * 1.9f)));
 }
 
 }  // namespace Corvid::Content::City

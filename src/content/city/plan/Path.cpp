@@ -30,7 +30,8 @@ Path Path::Swept(const std::vector<Vec2>& corners, bool loop) {
         const Vec2 to = Lerp(corner, corners[(i + 1) % count], 0.5f);
         const bool straight = std::abs(Cross((corner - from).Normalized(), (to - corner).Normalized())) < 1e-3f;
         const int steps = straight ? 1 : CeilToInt(Distance(from, to) / kCurveStep);
-        for (int step = 0; step <= steps; ++step) points.push_back(Bend(from, corner, to, static_cast<float>(step) / steps));
+        for (int step = 0; step <= steps; ++step)
+            points.push_back(Bend(from, corner, to, static_cast<float>(step) / steps));
     }
     return Path(points);
 }

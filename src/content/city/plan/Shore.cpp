@@ -5,8 +5,10 @@ namespace {
 
 using Profile = std::array<Vec2, ShoreCut::kPoints>;  ///< Metres out, and height.
 
-constexpr Profile kBeach{{{0, kGroundLevel}, {14, 6.9f}, {34, 5.7f}, {47, 4.5f}, {54, 3.9f}, {72, 2.0f}, {100, kSeaBed}}};
-constexpr Profile kRocks{{{0, kGroundLevel}, {11, kGroundLevel}, {22, 6.6f}, {28, 5.0f}, {32, 3.9f}, {40, 2.0f}, {58, kSeaBed}}};
+constexpr Profile kBeach{
+    {{0, kGroundLevel}, {14, 6.9f}, {34, 5.7f}, {47, 4.5f}, {54, 3.9f}, {72, 2.0f}, {100, kSeaBed}}};
+constexpr Profile kRocks{
+    {{0, kGroundLevel}, {11, kGroundLevel}, {22, 6.6f}, {28, 5.0f}, {32, 3.9f}, {40, 2.0f}, {58, kSeaBed}}};
 
 constexpr Vec2 kHeadland{-425, -395};
 
@@ -31,10 +33,12 @@ float LandAt(Vec2 point) {
 ShoreCut CutAt(const RimPoint& rim, Vec2 seawards) {
     const Vec2 at = Plan(rim.back);
     ShoreCut cut{.top = rim.back, .seawards = seawards, .land = LandAt(at), .bridge = rim.bridge};
-    cut.sand = InverseLerp(-430.0f, -460.0f, at.y) * InverseLerp(-365.0f, -325.0f, at.x) * InverseLerp(330.0f, 300.0f, at.x);
+    cut.sand =
+        InverseLerp(-430.0f, -460.0f, at.y) * InverseLerp(-365.0f, -325.0f, at.x) * InverseLerp(330.0f, 300.0f, at.x);
     if (at.y < -400.0f && std::abs(at.x - 20.0f) < 200.0f) cut.sand = 1.0f;
     const float headland = SmoothStep(2.0f, 0.0f, Distance(at, kHeadland) / 75.0f);
-    const float width = Lerp(0.75f + 1.1f * Swell(at, 90.0f) + 0.3f * Swell(at, 19.0f), 0.9f + 0.35f * Swell(at, 120.0f), cut.sand);
+    const float width =
+        Lerp(0.75f + 1.1f * Swell(at, 90.0f) + 0.3f * Swell(at, 19.0f), 0.9f + 0.35f * Swell(at, 120.0f), cut.sand);
     for (int i = 0; i < ShoreCut::kPoints; ++i) {
         const Vec2 step = Lerp(kRocks[i], kBeach[i], cut.sand);
         const float out = (step.x * width + (i > 0 ? headland * 28.0f : 0.0f)) * Lerp(0.45f, 1.0f, cut.land);
@@ -58,7 +62,8 @@ const std::vector<ShoreCut>& ShoreCuts() {
         std::vector<ShoreCut> result;
         for (const RimPoint& rim : shore.rim) {
             const float along = edge.Nearest(Plan(rim.back));
-            const Vec2 chord = edge.At(Repeat(along + kSmoothing, edge.Length())) - edge.At(Repeat(along - kSmoothing, edge.Length()));
+            const Vec2 chord =
+                edge.At(Repeat(along + kSmoothing, edge.Length())) - edge.At(Repeat(along - kSmoothing, edge.Length()));
             result.push_back(CutAt(rim, RightOf(chord.Normalized())));
         }
         return result;

@@ -65,7 +65,8 @@ const Street& StreetMap::StreetNear(Vec2 point) const {
 Pose StreetMap::Kerbside(Vec2 point, float fromKerb) const {
     constexpr float kClearOfCrossing = kCrossingLength + 6.0f;
     const Street& street = StreetNear(point);
-    const float along = Clamp(street.path.Nearest(point), street.start + kClearOfCrossing, street.end - kClearOfCrossing);
+    const float along =
+        Clamp(street.path.Nearest(point), street.start + kClearOfCrossing, street.end - kClearOfCrossing);
     const Vec2 heading = street.path.HeadingAt(along);
     const float side = Sign(Dot(point - street.path.At(along), RightOf(heading)));
     const Vec3 onRoad = street.Point(along, side * (street.kind.halfWidth - fromKerb));

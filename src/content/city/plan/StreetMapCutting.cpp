@@ -92,7 +92,8 @@ void StreetMap::CutRoads(const std::vector<Road>& roads) {
             if (&other != &road) std::ranges::copy(road.path.Crossings(other.path), std::back_inserter(cuts));
         }
         std::ranges::sort(cuts);
-        cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < kSameJunction; }), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < kSameJunction; }),
+                   cuts.end());
         if (&road == &roads.front()) cuts.push_back(cuts.front());
         for (std::size_t i = 1; i < cuts.size(); ++i) {
             Street street{road.kind, road.path.Slice(cuts[i - 1], cuts[i])};
@@ -107,7 +108,8 @@ void StreetMap::CutRoads(const std::vector<Road>& roads) {
 }
 
 int StreetMap::JunctionAt(Vec2 point) {
-    const auto found = std::ranges::find_if(junctions, [&](const Junction& j) { return Distance(j.position, point) < kSameJunction; });
+    const auto found =
+        std::ranges::find_if(junctions, [&](const Junction& j) { return Distance(j.position, point) < kSameJunction; });
     const auto index = static_cast<int>(found - junctions.begin());
     if (found == junctions.end()) junctions.push_back({point});
     return index;
@@ -133,7 +135,8 @@ void StreetMap::OpenMouths(Junction& junction) {
 
 RimPoint StreetMap::RimAt(Way way, float along, float side) const {
     const float halfWidth = StreetOf(way).kind.halfWidth;
-    return {Point(way, along, side * halfWidth), Point(way, along, side * (halfWidth + kPavementWidth)) + kUp * kKerbHeight};
+    return {Point(way, along, side * halfWidth),
+            Point(way, along, side * (halfWidth + kPavementWidth)) + kUp * kKerbHeight};
 }
 
 std::vector<RimPoint> StreetMap::Corner(Way from, Way to) const {
@@ -160,7 +163,8 @@ Block StreetMap::TraceBlock(Way first) const {
         const Street& street = StreetOf(way);
         const std::size_t count = street.stations.size();
         for (std::size_t i = 0; i < count; ++i) {
-            block.rim.push_back(RimAt({way.street}, street.stations[way.forward ? i : count - 1 - i], way.forward ? 1.0f : -1.0f));
+            block.rim.push_back(
+                RimAt({way.street}, street.stations[way.forward ? i : count - 1 - i], way.forward ? 1.0f : -1.0f));
             block.rim.back().bridge = street.bridge && i + 1 < count;
         }
         block.ways.push_back(way);

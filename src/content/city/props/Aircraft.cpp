@@ -8,8 +8,9 @@ using namespace Palette;
 
 MeshData Airliner() {
     MeshBuilder m;
-    m.Paint(kChalk, 0.4f).Tube({{0, 1.2f, -19}, {0, 0.3f, -11}, {0, 0, -6}, {0, 0, 12}, {0, -0.3f, 15.5f}, {0, -0.6f, 17.5f}},
-                               {0.3f, 1.7f, 2.0f, 2.0f, 1.4f, 0.2f}, 8);
+    m.Paint(kChalk, 0.4f)
+        .Tube({{0, 1.2f, -19}, {0, 0.3f, -11}, {0, 0, -6}, {0, 0, 12}, {0, -0.3f, 15.5f}, {0, -0.6f, 17.5f}},
+              {0.3f, 1.7f, 2.0f, 2.0f, 1.4f, 0.2f}, 8);
     m.Paint(kZenith).ExtrudeX({{-12, 1.5f}, {-17.5f, 8}, {-19.5f, 8}, {-18, 1.2f}}, -0.2f, 0.2f);
     m.Paint(kIron, 0.8f).Box({0, 0.75f, 14.6f}, {2.0f, 0.5f, 1.6f});
     m.Mirrored([&] {
@@ -25,7 +26,8 @@ MeshData Airliner() {
 MeshData Blimp() {
     MeshBuilder m;
     std::vector<Ring> rings;
-    for (const Vec2 cut : {Vec2{-26, 0.2f}, {-20, 3.8f}, {-11, 6.6f}, {0, 7.2f}, {12, 7.0f}, {19, 5.2f}, {23, 2.6f}, {24.2f, 0}}) {
+    for (const Vec2 cut :
+         {Vec2{-26, 0.2f}, {-20, 3.8f}, {-11, 6.6f}, {0, 7.2f}, {12, 7.0f}, {19, 5.2f}, {23, 2.6f}, {24.2f, 0}}) {
         rings.push_back({AtZ(Ellipse({cut.y, cut.y}, 10), cut.x)});
     }
     for (Ring& ring : rings) {
@@ -35,7 +37,9 @@ MeshData Blimp() {
                                      if (band < 1 || band > 4) brush.color = kAccent;
                                  }});
     for (int fin = 0; fin < 4; ++fin) {
-        m.Within({.rotation = Quat::Euler(0, 0, fin * 90.0f)}, [&] { m.Paint(kNight).ExtrudeX({{-14, 5}, {-20, 9}, {-25, 9}, {-24, 1}}, -0.2f, 0.2f); });
+        m.Within({.rotation = Quat::Euler(0, 0, fin * 90.0f)}, [&] {
+            m.Paint(kNight).ExtrudeX({{-14, 5}, {-20, 9}, {-25, 9}, {-24, 1}}, -0.2f, 0.2f);
+        });
     }
     m.Paint(kNight, 0.5f).ChamferedBox({0, -8, 4}, {2.8f, 2.4f, 9}, 0.7f);
     for (const float side : {-1.0f, 1.0f}) {

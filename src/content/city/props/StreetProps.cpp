@@ -25,7 +25,10 @@ std::vector<MeshData> Bin(MeshBuilder& m) {
 }
 
 std::vector<MeshData> Bench(MeshBuilder& m) {
-    m.Mirrored([&] { m.Paint(kIron).ExtrudeX({{0.28f, 0}, {0.24f, 0.42f}, {-0.2f, 0.42f}, {-0.33f, 0.9f}, {-0.3f, 0}, {0, 0.3f}}, 0.7f, 0.78f); });
+    m.Mirrored([&] {
+        m.Paint(kIron).ExtrudeX({{0.28f, 0}, {0.24f, 0.42f}, {-0.2f, 0.42f}, {-0.33f, 0.9f}, {-0.3f, 0}, {0, 0.3f}},
+                                0.7f, 0.78f);
+    });
     for (const float z : {-0.08f, 0.16f}) m.Paint(kWood).Box({0, 0.45f, z}, {1.9f, 0.06f, 0.21f});
     MeshData seat = m.Take();
     for (const float y : {0.63f, 0.82f}) m.Box({0, y, -0.06f - y * 0.24f}, {1.9f, 0.15f, 0.05f});
@@ -37,7 +40,8 @@ std::vector<MeshData> NewsBox(MeshBuilder& m) {
     for (const float x : {-0.27f, 0.27f}) {
         m.Paint(kIron).Box({x, 0.2f, 0}, {0.3f, 0.4f, 0.25f});
         m.Paint(x < 0.0f ? Color::Hex(0x3572B8) : kAccent, 0.3f).Box({x, 0.72f, 0}, {0.48f, 0.66f, 0.42f});
-        m.Paint(kChalk).Quad({x + 0.17f, 0.65f, 0.22f}, {x + 0.17f, 0.97f, 0.22f}, {x - 0.17f, 0.97f, 0.22f}, {x - 0.17f, 0.65f, 0.22f});
+        m.Paint(kChalk).Quad({x + 0.17f, 0.65f, 0.22f}, {x + 0.17f, 0.97f, 0.22f}, {x - 0.17f, 0.97f, 0.22f},
+                             {x - 0.17f, 0.65f, 0.22f});
         boxes.push_back(m.Take());
     }
     return boxes;
@@ -46,7 +50,8 @@ std::vector<MeshData> NewsBox(MeshBuilder& m) {
 std::vector<MeshData> Barrel(MeshBuilder& m) {
     std::vector<MeshData> barrels;
     for (const float x : {-0.35f, 0.35f}) {
-        m.Paint(x < 0.0f ? kTerracotta : kTeal, 0.3f).Lathe({x, 0, x * 0.4f}, {{0.28f, 0}, {0.32f, 0.3f}, {0.32f, 0.62f}, {0.28f, 0.92f}}, 8);
+        m.Paint(x < 0.0f ? kTerracotta : kTeal, 0.3f)
+            .Lathe({x, 0, x * 0.4f}, {{0.28f, 0}, {0.32f, 0.3f}, {0.32f, 0.62f}, {0.28f, 0.92f}}, 8);
         barrels.push_back(m.Take());
     }
     return barrels;
@@ -55,7 +60,8 @@ std::vector<MeshData> Barrel(MeshBuilder& m) {
 LampModel ModernLamp() {
     constexpr Vec3 kHead{0, 7.5f, 2.3f};
     MeshBuilder m;
-    m.Paint(kPostGrey).Tube({kZero, {0, 1.1f, 0}, {0, 6.7f, 0}, {0, 7.4f, 0.6f}, kHead}, {0.17f, 0.1f, 0.08f, 0.06f}, 4);
+    m.Paint(kPostGrey).Tube({kZero, {0, 1.1f, 0}, {0, 6.7f, 0}, {0, 7.4f, 0.6f}, kHead}, {0.17f, 0.1f, 0.08f, 0.06f},
+                            4);
     m.TaperedBox(kHead - kUp * 0.05f, {0.42f, 1.0f}, {0.2f, 0.7f}, 0.16f);
     m.Paint(kSun, 0.0f, 1.0f).TaperedBox(kHead - kUp * 0.2f, {0.22f, 0.6f}, {0.36f, 0.88f}, 0.15f);
     return {m.Take(), kHead, 9.5f};
@@ -88,7 +94,8 @@ MeshData SignalPost() {
     m.Paint(kPostGrey).Tube({kZero, {0, 0.8f, 0}, {0, 2.8f, 0}}, {0.15f, 0.08f}, 5);
     m.Paint(kAccent).Box({0, 3.36f, -0.04f}, {0.62f, 1.36f, 0.06f});
     m.Paint(kRubber).Box({0, 3.36f, 0.09f}, {0.42f, 1.16f, 0.2f});
-    for (const Vec3 lamp : kSignalLamps) m.Paint(kPostGrey).Polygon(AtZ(Ellipse({0.13f, 0.13f}, 6), lamp.z, {lamp.x, lamp.y}), kForward);
+    for (const Vec3 lamp : kSignalLamps)
+        m.Paint(kPostGrey).Polygon(AtZ(Ellipse({0.13f, 0.13f}, 6), lamp.z, {lamp.x, lamp.y}), kForward);
     return m.Take();
 }
 

@@ -66,7 +66,8 @@ TreeModel Palm() {
     constexpr Vec3 kTop{0.7f, 8.0f, 0.2f};
     constexpr Color kFronds = Color::Hex(0x4FA550);
     MeshBuilder m;
-    m.Paint(Color::Hex(0xB0906B)).Tube({{0, -0.4f, 0}, {0.05f, 1.5f, 0}, {0.25f, 5.0f, 0.1f}, kTop}, {0.33f, 0.21f, 0.16f, 0.14f}, 5);
+    m.Paint(Color::Hex(0xB0906B))
+        .Tube({{0, -0.4f, 0}, {0.05f, 1.5f, 0}, {0.25f, 5.0f, 0.1f}, kTop}, {0.33f, 0.21f, 0.16f, 0.14f}, 5);
     MeshData trunk = m.Take();
     m.brush.jitter = kLeafJitter;
     for (int i = 0; i < 9; ++i) {
@@ -86,7 +87,8 @@ const TreeModel& ModelOf(Tree kind) {
         Broadleaf(Color::Hex(0x6FB04E), 1.05f),
         Broadleaf(Color::Hex(0xF5A9BE), 0.9f),
         Broadleaf(Color::Hex(0xE8A23E), 1.0f),
-        Conifer(Color::Hex(0x3F8558), {{2.5f, 1.9f}, {1.0f, 4.4f}, {1.9f, 4.3f}, {0.6f, 6.7f}, {1.3f, 6.6f}, {0, 9.4f}}, 2.0f),
+        Conifer(Color::Hex(0x3F8558), {{2.5f, 1.9f}, {1.0f, 4.4f}, {1.9f, 4.3f}, {0.6f, 6.7f}, {1.3f, 6.6f}, {0, 9.4f}},
+                2.0f),
         Conifer(Color::Hex(0x47894A), {{0.5f, 0.9f}, {1.05f, 2.4f}, {0.8f, 5.4f}, {0, 8.4f}}, 0.95f),
         Palm(),
     };

@@ -30,14 +30,18 @@ private:
 }  // namespace
 
 Stagehand::Stagehand(Scenery& scenery)
-    : scenery_(scenery), root_(Object::Create("City")), skyline_(root_.AddChild("Skyline")), night_(root_.AddChild("Night")) {
+    : scenery_(scenery),
+      root_(Object::Create("City")),
+      skyline_(root_.AddChild("Skyline")),
+      night_(root_.AddChild("Night")) {
     scenery.nightMaterials = materials_.LitAtNight();
     skyline_.SetLayer(Layer::kBack);
     night_.SetActive(false);
     root_.Add<NightSwitch>(night_, materials_.buildings);
 }
 
-MeshRenderer* Stagehand::Show(Object& object, const MeshPtr& mesh, const MaterialPtr& material, float drawDistance, Shadow shadow) {
+MeshRenderer* Stagehand::Show(Object& object, const MeshPtr& mesh, const MaterialPtr& material, float drawDistance,
+                              Shadow shadow) {
     if (!mesh) return nullptr;
     MeshRenderer& renderer = object.Add<MeshRenderer>(mesh, material, shadow);
     renderer.drawDistance = drawDistance;
@@ -52,7 +56,8 @@ void Stagehand::PutGround(const Stock::Tract& tract) {
 }
 
 void Stagehand::PutLooks(const Stock::Part& part) {
-    if (MeshRenderer* buildings = Show(skyline_.AddChild("Buildings"), part.close, materials_.buildings, kInfinity, Shadow::Scenery)) {
+    if (MeshRenderer* buildings =
+            Show(skyline_.AddChild("Buildings"), part.close, materials_.buildings, kInfinity, Shadow::Scenery)) {
         buildings->farther = {{kMiddleFrom, part.middle}, {kDistantFrom, part.distant}};
     }
     Object& trim = root_.AddChild("Trim");
@@ -68,7 +73,8 @@ void Stagehand::PutLooks(const Stock::Part& part) {
 
 void Stagehand::PutColliders(const Stock::Part& part) {
     if (part.floor) root_.AddChild("Floor").Add<MeshCollider>({.mesh = part.floor});
-    for (const Pose& solid : part.solids) root_.AddChild("Solid", {solid.position, solid.rotation}).Add<BoxCollider>({.size = solid.scale});
+    for (const Pose& solid : part.solids)
+        root_.AddChild("Solid", {solid.position, solid.rotation}).Add<BoxCollider>({.size = solid.scale});
 }
 
 void Stagehand::PutSeaBed() {

@@ -34,7 +34,8 @@ struct PropMeshes {
     PropMeshes() {
         for (int kind = 0; kind < kBreakableKinds; ++kind) {
             breakables.emplace_back();
-            for (const MeshData& piece : PiecesOf(static_cast<Breakable>(kind))) breakables.back().push_back(Mesh::Make(piece));
+            for (const MeshData& piece : PiecesOf(static_cast<Breakable>(kind)))
+                breakables.back().push_back(Mesh::Make(piece));
         }
         for (int kind = 0; kind < kTreeKinds; ++kind) {
             const TreeModel& model = ModelOf(static_cast<Tree>(kind));
@@ -51,7 +52,8 @@ const PropMeshes& Meshes() {
 }  // namespace
 
 void Stagehand::PutLamp(const Placement<Lamp>& lamp) {
-    Show(root_.AddChild("Lamp", lamp.pose), Meshes().lamps[static_cast<int>(lamp.kind)], materials_.props, kPostsUntil, Shadow::Scenery);
+    Show(root_.AddChild("Lamp", lamp.pose), Meshes().lamps[static_cast<int>(lamp.kind)], materials_.props, kPostsUntil,
+         Shadow::Scenery);
     Flare& halo = night_.AddChild("Halo", At(lamp.pose.ToOuter(ModelOf(lamp.kind).light))).Add<Flare>();
     halo.color = kWindows.WithAlpha(0.7f);
     halo.size = 3.2f;
@@ -65,7 +67,8 @@ void Stagehand::PutTree(const Placement<Tree>& tree) {
     trunk.Add<CapsuleCollider>({.radius = kTriggerRadius, .height = 4.0f, .centre = kUp, .trigger = true});
     trunk.Add<BoxCollider>({.size = {0.4f, 3.6f, 0.4f}, .centre = kUp * 1.85f});
     Object& crown = trunk.AddChild("Crown");
-    Show(crown, meshes.crown, materials_.props, kTreesUntil, Shadow::Scenery)->farther = {{kTreeSketchFrom, meshes.sketch}};
+    Show(crown, meshes.crown, materials_.props, kTreesUntil, Shadow::Scenery)->farther = {
+        {kTreeSketchFrom, meshes.sketch}};
     scenery_.trees.emplace_back(&trunk);
 }
 
@@ -84,7 +87,8 @@ void Stagehand::PutBreakable(const Placement<Breakable>& thing) {
 
 void Stagehand::PutSignals() {
     static const MeshPtr postMesh = Mesh::Make(SignalPost());
-    static const MeshPtr lenses[] = {Mesh::Make(SignalLens(Color::Hex(0xFF4A3D))), Mesh::Make(SignalLens(kAccent)), Mesh::Make(SignalLens(Color::Hex(0x45F08A)))};
+    static const MeshPtr lenses[] = {Mesh::Make(SignalLens(Color::Hex(0xFF4A3D))), Mesh::Make(SignalLens(kAccent)),
+                                     Mesh::Make(SignalLens(Color::Hex(0x45F08A)))};
     const std::vector<RoadGraph::Junction>& junctions = RoadGraph::Get().junctions;
     for (int junction = 0; junction < std::ssize(junctions); ++junction) {
         for (int way = 0; junctions[junction].lights && way < std::ssize(junctions[junction].ways); ++way) {
@@ -106,13 +110,15 @@ Scenery::Gate Stagehand::PutShutter(const Area& door, Color paint) {
     const float slat = door.size.y / kSlats;
     MeshBuilder m;
     for (int i = 0; i < kSlats; ++i) {
-        m.Paint(i + 1 == kSlats ? kAccent : paint).ChamferedBox({0, (i + 0.5f) * -slat, 0}, {door.size.x + 0.2f, slat, 0.16f}, 0.05f);
+        m.Paint(i + 1 == kSlats ? kAccent : paint)
+            .ChamferedBox({0, (i + 0.5f) * -slat, 0}, {door.size.x + 0.2f, slat, 0.16f}, 0.05f);
     }
     Object& frame = root_.AddChild("Garage door", door.pose * At(kForward * -0.3f));
     Show(frame.AddChild("Leaf", At(kUp * door.size.y)), m.Build(), materials_.props, kInfinity);
     Object& blocker = frame.AddChild("Blocker");
     blocker.Add<BoxCollider>({.size = door.size, .centre = kUp * (door.size.y * 0.5f)});
-    const AnimClip down = AnimClip().Scale("Leaf", {{0.0f, kOne}}), up = AnimClip().Scale("Leaf", {{0.0f, kOne.WithY(0.06f)}});
+    const AnimClip down = AnimClip().Scale("Leaf", {{0.0f, kOne}}),
+                   up = AnimClip().Scale("Leaf", {{0.0f, kOne.WithY(0.06f)}});
     return {&frame.Add<Animator>(MakeController({ToggleLayer("up", down, up, kGateTime)})), &blocker};
 }
 
@@ -120,14 +126,17 @@ Scenery::Gate Stagehand::PutSlidingGate(const Area& gate) {
     constexpr int kBars = 20;
     const Vec3 size = gate.size;
     MeshBuilder m;
-    for (const float y : {0.25f, size.y * 0.5f, size.y - 0.1f}) m.Paint(y == size.y * 0.5f ? kArmour : kChalk).Box({0, y, 0}, {size.x, 0.3f, 0.14f});
-    for (int i = 0; i <= kBars; ++i) m.Paint(kChalk).Box({size.x * (static_cast<float>(i) / kBars - 0.5f), size.y * 0.5f, 0}, {0.1f, size.y, 0.08f});
+    for (const float y : {0.25f, size.y * 0.5f, size.y - 0.1f})
+        m.Paint(y == size.y * 0.5f ? kArmour : kChalk).Box({0, y, 0}, {size.x, 0.3f, 0.14f});
+    for (int i = 0; i <= kBars; ++i)
+        m.Paint(kChalk).Box({size.x * (static_cast<float>(i) / kBars - 0.5f), size.y * 0.5f, 0}, {0.1f, size.y, 0.08f});
     Object& frame = root_.AddChild("Yard gate", gate.pose * At(kForward * 0.6f));
     Object& leaf = frame.AddChild("Leaf");
     Show(leaf, m.Build(), materials_.props, kInfinity);
     leaf.Add<Body>({.kinematic = true});
     leaf.Add<BoxCollider>({.size = size, .centre = kUp * (size.y * 0.5f)});
-    const AnimClip shut = AnimClip().Move("Leaf", {{0.0f, kZero}}), open = AnimClip().Move("Leaf", {{0.0f, kRight * -size.x}});
+    const AnimClip shut = AnimClip().Move("Leaf", {{0.0f, kZero}}),
+                   open = AnimClip().Move("Leaf", {{0.0f, kRight * -size.x}});
     return {&frame.Add<Animator>(MakeController({ToggleLayer("Open", shut, open, kGateTime)}))};
 }
 

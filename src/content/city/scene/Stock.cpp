@@ -36,9 +36,19 @@ void LightIndoors(MeshBuilder& m) {
 Stock::Part PartOf(Site& site) {
     LightIndoors(site.indoors);
     const bool floored = !site.floor.Data().indices.empty();
-    return {Finish(site.close), Finish(site.middle), Finish(site.distant), Finish(site.lit), Finish(site.lace), Finish(site.indoors),
-            Finish(site.pools), Finish(site.marks), floored ? std::make_shared<MeshData>(site.floor.Take()) : nullptr,
-            std::move(site.navigation.solids), std::move(site.breakables), std::move(site.streetTrees), std::move(site.lamps)};
+    return {Finish(site.close),
+            Finish(site.middle),
+            Finish(site.distant),
+            Finish(site.lit),
+            Finish(site.lace),
+            Finish(site.indoors),
+            Finish(site.pools),
+            Finish(site.marks),
+            floored ? std::make_shared<MeshData>(site.floor.Take()) : nullptr,
+            std::move(site.navigation.solids),
+            std::move(site.breakables),
+            std::move(site.streetTrees),
+            std::move(site.lamps)};
 }
 
 }  // namespace
@@ -47,7 +57,8 @@ Stock::Stock(const std::function<bool(const Piece&)>& wanted) : parts(Pieces().s
     std::vector<GroundData> grounds(parts.size());
     ModelPieces(wanted, [&](std::size_t index, Site& site) {
         parts[index] = PartOf(site);
-        grounds[index] = {Tiled(site.paving, kPavingTile), Tiled(site.earth, kGrainTile), Tiled(site.patches, kGrainTile)};
+        grounds[index] = {Tiled(site.paving, kPavingTile), Tiled(site.earth, kGrainTile),
+                          Tiled(site.patches, kGrainTile)};
     });
     std::map<std::pair<int, int>, std::array<MeshBuilder, 3>> merged;
     for (std::size_t i = 0; i < grounds.size(); ++i) {

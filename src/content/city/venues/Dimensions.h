@@ -28,6 +28,7 @@ inline constexpr float kPoliceGateWidth = 8.0f;
 
 inline constexpr float kSniperRoofHeight = 19.6f;
 inline constexpr float kCarParkHeight = 10.2f;
+inline constexpr Vec2 kCarParkLookout{19.6f, -0.6f};  ///< A turret on the corner, which sees down both streets.
 
 inline constexpr Vec2 kClockTower{10.0f, 33.0f};
 inline constexpr float kClockTowerWidth = 8.0f;

@@ -29,7 +29,8 @@ void Crane(Site& site, Color paint) {
         });
         for (const float z : {-kLegs, kLegs}) m.Box({0, kGirder, z}, {13.6f, 1.6f, 1.5f});
         m.Box({0, kGirder + 1.6f, 12}, {3.0f, 1.7f, 66});
-        for (const float z : {-18.0f, 24.0f, 42.0f}) m.Paint(kChalk).Cylinder({0, 46, 4}, {0, kGirder + 2.4f, z}, 0.18f, 3);
+        for (const float z : {-18.0f, 24.0f, 42.0f})
+            m.Paint(kChalk).Cylinder({0, 46, 4}, {0, kGirder + 2.4f, z}, 0.18f, 3);
         m.Box({0, kGirder + 4.2f, -13}, {6, 3.6f, 9});
         m.Paint(kGlass, 0.6f, 1.0f).Box({0, kGirder - 0.6f, 20}, {2.8f, 2.6f, 3.4f});
     });
@@ -48,7 +49,10 @@ void Freighter(Site& site) {
     const Outline keel{{-8, -71}, {8, -71}, {12, -58}, {12, 44}, {6, 61}, {0, 71}, {-6, 61}, {-12, 44}, {-12, -58}};
     const Outline bridge = Footprint(-10, 10, -66, -54);
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
-        m.Paint(kBrick).Loft({{AtY(keel, -1)}, {AtY(keel, 1.8f), Brush{Color::Hex(0x27467A)}}, {AtY(deck, kDeck - 0.9f), Brush{kChalk}}, {AtY(deck, kDeck), Brush{kSage.Shaded(0.7f)}}});
+        m.Paint(kBrick).Loft({{AtY(keel, -1)},
+                              {AtY(keel, 1.8f), Brush{Color::Hex(0x27467A)}},
+                              {AtY(deck, kDeck - 0.9f), Brush{kChalk}},
+                              {AtY(deck, kDeck), Brush{kSage.Shaded(0.7f)}}});
         Clad(m.Paint(kChalk), bridge, {Cladding::House, kDeck, 4, 3.0f});
         Clad(m, Footprint(-13, 13, -62, -54), {Cladding::Ribbon, kDeck + 12.0f, 1, 3.2f});
         m.Box({0, kDeck + 12.0f, -60}, {27, 0.4f, 13});
@@ -69,14 +73,18 @@ void Jetty(Site& site, float x, float from, float to) {
     for (std::size_t i = 1; i < side.size(); ++i) {
         const Vec3 a{x, side[i - 1].y, side[i - 1].x}, b{x, side[i].y, side[i].x}, half = kRight * 1.4f;
         site.Floor(std::array{a - half, b - half, b + half, a + half}, kWalkArea);
-        site.Draw(Reach::Middle, [&](MeshBuilder& m) { m.Paint(kWood.Shaded(1.2f)).Beam(a - kUp * 0.2f, b - kUp * 0.2f, {2.8f, 0.4f}); });
+        site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+            m.Paint(kWood.Shaded(1.2f)).Beam(a - kUp * 0.2f, b - kUp * 0.2f, {2.8f, 0.4f});
+        });
     }
     for (float z = from + 14.0f; z < to; z += 5.6f) {
         for (const float hand : {-1.0f, 1.0f}) {
-            site.close.Paint(kBark).Cylinder({x + hand * 1.5f, kWaterline - 0.5f, z}, {x + hand * 1.5f, kJettyLevel + 1.0f, z}, 0.16f, 5);
+            site.close.Paint(kBark).Cylinder({x + hand * 1.5f, kWaterline - 0.5f, z},
+                                             {x + hand * 1.5f, kJettyLevel + 1.0f, z}, 0.16f, 5);
             if (z > to - 16.0f || !site.rng.Chance(0.8f)) continue;
             const float length = site.rng.Range(7.5f, 10.0f);
-            Boat(site, At({x + hand * (2.0f + length * 0.5f), kWaterline, z + 2.8f}, hand * 90.0f), length, site.rng.Chance(0.7f));
+            Boat(site, At({x + hand * (2.0f + length * 0.5f), kWaterline, z + 2.8f}, hand * 90.0f), length,
+                 site.rng.Chance(0.7f));
         }
     }
 }
@@ -88,13 +96,16 @@ void Docks(Site& site, const Lot& lot) {
     Apron(site, Extent(lot), Color::Hex(0xB0AEAA));
     for (const float x : {-88.0f, -74.5f, -61.0f, -27.0f, -13.5f, 20.0f, 33.5f, 47.0f, 80.0f}) {
         for (float z = 24.0f; z < 50.0f; z += 2.9f) {
-            if (std::abs(z - 37.0f) > 3.0f && site.rng.Chance(0.8f)) ContainerStack(site, At({x, 0, z}, 90), site.rng.Range(1, 5));
+            if (std::abs(z - 37.0f) > 3.0f && site.rng.Chance(0.8f))
+                ContainerStack(site, At({x, 0, z}, 90), site.rng.Range(1, 5));
         }
     }
-    for (const float x : {-55.0f, -5.0f, 45.0f}) site.Within(At({x, 0, 80}), [&] { Crane(site, x == -5.0f ? Color::Hex(0x3F7FC4) : Color::Hex(0xE2603F)); });
+    for (const float x : {-55.0f, -5.0f, 45.0f})
+        site.Within(At({x, 0, 80}), [&] { Crane(site, x == -5.0f ? Color::Hex(0x3F7FC4) : Color::Hex(0xE2603F)); });
     for (const float z : {72.0f, 88.0f}) site.MarkLine(kIron, {-half + 20, z}, {half - 20, z}, 0.4f);
     for (const float z : {14.0f, 58.0f}) site.MarkLine(kAccent, {-half + 8, z}, {half - 8, z}, 0.25f);
-    for (float x = 10.0f - half; x < half; x += 20.0f) site.close.Paint(kIron).Lathe({x, 0, 90.8f}, {{0.3f, 0}, {0.22f, 0.5f}, {0.4f, 0.65f}}, 6);
+    for (float x = 10.0f - half; x < half; x += 20.0f)
+        site.close.Paint(kIron).Lathe({x, 0, 90.8f}, {{0.3f, 0}, {0.22f, 0.5f}, {0.4f, 0.65f}}, 6);
     for (float x = 32.0f - half; x < half; x += 54.0f) site.Put(Lamp::Modern, {x, 0, 18}, 180.0f);
     for (const Vec3 at : {Vec3{102, 0, 34}, {119, 0, 50}, {118, 0, 33}, {-105, 0, 66}}) Crates(site, At(at, at.x));
     site.Within(At({0, kWaterline, lot.depth + 15.0f}, -90), [&] { Freighter(site); });

@@ -11,7 +11,8 @@ constexpr Color kVelvet = Color::Hex(0x3B2A5E);
 /// Lines a hall, and returns the plan of its walls as they are seen from within.
 Outline Line(Site& site, const Hall& hall, Color floor, Color wall, Color ceiling) {
     constexpr float kLining = 0.08f;
-    Outline plan = Inset(Footprint(hall.size.x * -0.5f, hall.size.x * 0.5f, hall.front, hall.front + hall.size.z), kLining);
+    Outline plan =
+        Inset(Footprint(hall.size.x * -0.5f, hall.size.x * 0.5f, hall.front, hall.front + hall.size.z), kLining);
     site.Walkable(plan);
     std::ranges::reverse(plan);
     Lid(site.indoors.Paint(floor), plan, 0.01f);
@@ -42,17 +43,22 @@ void DanceFloor(Site& site) {
     for (std::size_t i = 0; i < truss.size(); ++i) {
         const Vec3 from = Lift(truss[i], 7.4f), to = Lift(truss[(i + 1) % 4], 7.4f);
         m.Paint(kSlate).Beam(from, to, {0.3f, 0.3f});
-        for (int lamp = 1; lamp < 5; ++lamp) m.Paint(kNeons[lamp % 4], 0.0f, 1.0f).Cone(Lerp(from, to, lamp * 0.2f), Lerp(from, to, lamp * 0.2f) - kUp * 0.7f, 0.12f, 0.3f, 6);
+        for (int lamp = 1; lamp < 5; ++lamp)
+            m.Paint(kNeons[lamp % 4], 0.0f, 1.0f)
+                .Cone(Lerp(from, to, lamp * 0.2f), Lerp(from, to, lamp * 0.2f) - kUp * 0.7f, 0.12f, 0.3f, 6);
     }
 }
 
 void Bar(Site& site) {
     Furniture(site, kBark, {-10.8f, 0, 20}, {1.0f, 1.1f, 14});
     site.indoors.Paint(kNeons[1], 0.0f, 1.0f).Box({-10.75f, 1.14f, 20}, {1.3f, 0.08f, 14.3f});
-    for (float z = 14.0f; z < 27.0f; z += 2.0f) site.indoors.Paint(kDanger).Lathe({-9.7f, 0, z}, {{0.2f, 0}, {0.04f, 0.1f}, {0.04f, 0.65f}, {0.22f, 0.7f}, {0.22f, 0.8f}}, 6);
+    for (float z = 14.0f; z < 27.0f; z += 2.0f)
+        site.indoors.Paint(kDanger).Lathe({-9.7f, 0, z},
+                                          {{0.2f, 0}, {0.04f, 0.1f}, {0.04f, 0.65f}, {0.22f, 0.7f}, {0.22f, 0.8f}}, 6);
     for (const float y : {1.4f, 2.2f}) {
         site.indoors.Paint(kWindows, 0.0f, 1.0f).Box({-13.1f, y, 20}, {0.5f, 0.06f, 12});
-        for (float z = 14.4f; z < 26.0f; z += 0.6f) site.indoors.Paint(site.rng.Pick(kNeons)).Cone({-13.1f, y, z}, {-13.1f, y + 0.5f, z}, 0.11f, 0.03f, 4);
+        for (float z = 14.4f; z < 26.0f; z += 0.6f)
+            site.indoors.Paint(site.rng.Pick(kNeons)).Cone({-13.1f, y, z}, {-13.1f, y + 0.5f, z}, 0.11f, 0.03f, 4);
     }
 }
 
@@ -61,7 +67,8 @@ void StageAndBooths(Site& site) {
     Furniture(site, kNeons[2], {0, 0.9f, 31.2f}, {4, 1.0f, 1.0f});
     for (const float x : {-7.5f, 7.5f}) {
         Furniture(site, kRubber, {x, 0, 32.4f}, {1.8f, 3.6f, 1.6f});
-        for (const float y : {0.9f, 2.5f}) site.indoors.Paint(kSlate).Cone({x, y, 31.62f}, {x, y, 31.5f}, 0.65f, 0.5f, 8);
+        for (const float y : {0.9f, 2.5f})
+            site.indoors.Paint(kSlate).Cone({x, y, 31.62f}, {x, y, 31.5f}, 0.65f, 0.5f, 8);
         for (const float z : {12.0f, 24.0f}) {
             Furniture(site, kVelvet.Shaded(1.5f), {x * 0.96f, 0, z}, {1.1f, 8.4f, 1.1f});
             site.indoors.Paint(kNeons[0], 0.0f, 1.0f).Box({x * 0.96f, 3.0f, z}, {1.2f, 0.15f, 1.2f});
@@ -83,7 +90,8 @@ void Frontage(Site& site, const Outline& plan, std::string_view name, Color neon
         Ledge(site.close.Paint(board), {0, 3.1f}, {7.0f, 0.5f, 2.0f});
         Ledge(site.lit.Paint(neon, 0.0f, 1.0f), {0, 3.27f}, {7.1f, 0.16f, 2.05f});
         Signboard(site, name, {0, 5.3f}, 1.3f, neon, board);
-        for (const float x : {-6.0f, 6.0f}) Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {x, 1.4f}, {4.0f, 1.6f}, site.rng.Pick(Atlas::Get().billboards));
+        for (const float x : {-6.0f, 6.0f})
+            Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {x, 1.4f}, {4.0f, 1.6f}, site.rng.Pick(Atlas::Get().billboards));
         site.Pool({0, 0, -2}, 7.0f);
     });
 }
@@ -95,7 +103,8 @@ void NightClub(Site& site, const Lot&) {
     Frontage(site, plan, "THE ROOST", kNeons[0], kNight);
     Walls(site.lit.Paint(kNeons[1], 0.0f, 1.0f), Inset(plan, -0.1f), 7.6f, 7.85f, 1.0f);
     const Outline room = Line(site, kClubRoom, Color::Hex(0x2A2542), kVelvet, kNight);
-    for (const float y : {3.6f, 7.0f}) Walls(site.indoors.Paint(kNeons[y < 5.0f ? 2 : 1], 0.0f, 1.0f), Inset(room, 0.05f), y, y + 0.14f, 1.0f);
+    for (const float y : {3.6f, 7.0f})
+        Walls(site.indoors.Paint(kNeons[y < 5.0f ? 2 : 1], 0.0f, 1.0f), Inset(room, 0.05f), y, y + 0.14f, 1.0f);
     DanceFloor(site);
     Bar(site);
     StageAndBooths(site);
@@ -109,7 +118,8 @@ void ShootingRange(Site& site, const Lot&) {
     for (const float x : {-6.5f, 6.5f}) Furniture(site, kSlate, {x, 0, kRangeCounter - 0.8f}, {0.2f, 2.4f, 2.6f});
     MeshBuilder& m = site.indoors;
     for (const float z : kRangeRows) Lid(m.Paint(kAccent), Footprint(-8.8f, 8.8f, z - 0.1f, z + 0.1f), 0.03f);
-    for (const float x : {-5.25f, -1.75f, 1.75f, 5.25f}) Lid(m.Paint(kChalk), Footprint(x - 0.05f, x + 0.05f, kRangeCounter, 36.0f), 0.02f);
+    for (const float x : {-5.25f, -1.75f, 1.75f, 5.25f})
+        Lid(m.Paint(kChalk), Footprint(x - 0.05f, x + 0.05f, kRangeCounter, 36.0f), 0.02f);
     for (float z = 6.0f; z < 38.0f; z += 6.0f) {
         m.Paint(kIron).Box({0, 6.0f, z}, {17.8f, 0.8f, 0.4f});
         m.Paint(kSun, 0.0f, 1.0f).Mirrored([&] { m.Box({4.0f, 5.54f, z}, {4.0f, 0.12f, 0.3f}); });

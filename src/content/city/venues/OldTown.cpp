@@ -12,13 +12,16 @@ constexpr Color kTiles = Color::Hex(0xC25E3D);
 Outline Arch(Vec2 foot, Vec2 size) {
     const float half = size.x * 0.5f;
     Outline arch{{-half, 0}, {half, 0}};
-    for (int i = 0; i <= 4; ++i) arch.push_back({half * std::cos(kPi * i / 4), size.y - half + half * std::sin(kPi * i / 4)});
+    for (int i = 0; i <= 4; ++i)
+        arch.push_back({half * std::cos(kPi * i / 4), size.y - half + half * std::sin(kPi * i / 4)});
     return Moved(arch, foot);
 }
 
 void ArchedOpening(Site& site, Vec2 foot, Vec2 size, Color inside, float glow) {
     site.close.Paint(kChalk).Polygon(AtZ(Inset(Arch(foot, size), -0.25f), -kProud), -kForward);
-    site.Draw(Reach::Middle, [&](MeshBuilder& m) { m.Paint(inside, 0.0f, glow).Polygon(AtZ(Arch(foot, size), -2.0f * kProud), -kForward); });
+    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+        m.Paint(inside, 0.0f, glow).Polygon(AtZ(Arch(foot, size), -2.0f * kProud), -kForward);
+    });
 }
 
 /// A square tower with a belfry and a spire, standing on the origin.
@@ -26,24 +29,32 @@ void Campanile(Site& site, float width, float shaft, Color wall, Color spire, bo
     const Outline plan = RoundedRect({width, width}, 0.0f), belfry = Inset(plan, 0.6f);
     const float bells = shaft + 0.7f, eaves = bells + 5.5f;
     site.Solid(kZero, {width, eaves, width});
-    for (float y = 0.0f; y < shaft; y += 6.0f) Walls(site.close.Paint(y == 0.0f ? kSandstone : wall), plan, y, y + 6.0f, y == 0.0f ? Atlas::Get().ashlar : Atlas::Get().bricks, 8.0f);
+    for (float y = 0.0f; y < shaft; y += 6.0f)
+        Walls(site.close.Paint(y == 0.0f ? kSandstone : wall), plan, y, y + 6.0f,
+              y == 0.0f ? Atlas::Get().ashlar : Atlas::Get().bricks, 8.0f);
     site.Sketch(Reach::Distant, [&](MeshBuilder& m) { Walls(m.Paint(wall.Shaded(0.94f)), plan, 0.0f, shaft); });
     for (const float y : {5.8f, shaft - 7.5f}) Band(site.close.Paint(kChalk), plan, y, 0.45f, 0.3f);
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         Band(m.Paint(kChalk), plan, shaft, 0.7f, 0.7f);
         Band(m, belfry, eaves, 0.5f, 0.6f);
         Walls(m.Paint(kSandstone), belfry, bells, eaves);
-        m.Paint(spire, 0.2f).Lathe(kUp * (eaves + 0.5f), {{width * 0.66f, 0}, {width * 0.36f, 2.6f}, {0.15f, width * 1.45f}}, 4, Shading::Flat);
+        m.Paint(spire, 0.2f)
+            .Lathe(kUp * (eaves + 0.5f), {{width * 0.66f, 0}, {width * 0.36f, 2.6f}, {0.15f, width * 1.45f}}, 4,
+                   Shading::Flat);
         m.Paint(kAccent, 0.8f).Sphere(kUp * (eaves + width * 1.45f + 0.8f), kOne * 0.5f, 5, 3);
     });
     EachWall(site, plan, [&](float, int) {
-        for (const float side : {-1.0f, 1.0f}) Ledge(site.close.Paint(kSandstone), {side * (width * 0.5f - 0.3f), 0}, {0.9f, shaft, 0.15f});
+        for (const float side : {-1.0f, 1.0f})
+            Ledge(site.close.Paint(kSandstone), {side * (width * 0.5f - 0.3f), 0}, {0.9f, shaft, 0.15f});
         for (float y = 8.5f; y < shaft - 11.0f; y += 6.0f) ArchedOpening(site, {0, y}, {1.1f, 3.0f}, kNight, 0.8f);
         if (!clock) return;
-        site.Draw(Reach::Distant, [&](MeshBuilder& m) { Panel(m.Paint(kWhite, 0.0f, 1.0f), {0, shaft - 6.0f}, {5.0f, 5.0f}, Atlas::Get().clock, 0.2f); });
+        site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+            Panel(m.Paint(kWhite, 0.0f, 1.0f), {0, shaft - 6.0f}, {5.0f, 5.0f}, Atlas::Get().clock, 0.2f);
+        });
     });
     EachWall(site, belfry, [&](float span, int) {
-        for (const float side : {-0.22f, 0.22f}) ArchedOpening(site, {side * span, bells + 0.7f}, {span * 0.26f, 3.9f}, kNight, 0.5f);
+        for (const float side : {-0.22f, 0.22f})
+            ArchedOpening(site, {side * span, bells + 0.7f}, {span * 0.26f, 3.9f}, kNight, 0.5f);
     });
 }
 
@@ -51,10 +62,12 @@ void Stall(Site& site, const Pose& foot) {
     constexpr Color kProduce[] = {kDanger, kAccent, kLeaf, kDusk, Color::Hex(0x9B6BD0)};
     site.Within(foot, [&] {
         site.Mass(kWood, kZero, {3.2f, 0.85f, 1.3f});
-        for (const float x : {-1.05f, 0.0f, 1.05f}) site.close.Paint(site.rng.Pick(kProduce)).TaperedBox({x, 0.85f, 0}, {0.9f, 1.1f}, {0.55f, 0.6f}, 0.25f);
+        for (const float x : {-1.05f, 0.0f, 1.05f})
+            site.close.Paint(site.rng.Pick(kProduce)).TaperedBox({x, 0.85f, 0}, {0.9f, 1.1f}, {0.55f, 0.6f}, 0.25f);
         for (const float x : {-1.65f, 1.65f}) site.close.Paint(kChalk).Cone({x, 0, 0}, {x, 2.9f, 0}, 0.05f, 0.05f, 3);
         const Rect cloth = site.rng.Pick(Atlas::Get().awnings);
-        for (const float turn : {0.0f, 180.0f}) site.Within(At(kZero, turn), [&] { Awning(site, {0, 2.95f}, 3.6f, cloth); });
+        for (const float turn : {0.0f, 180.0f})
+            site.Within(At(kZero, turn), [&] { Awning(site, {0, 2.95f}, 3.6f, cloth); });
     });
 }
 
@@ -62,14 +75,16 @@ void Bunting(Site& site, Vec3 from, Vec3 to) {
     constexpr Color kPennants[] = {kDanger, kAccent, kTeal, kChalk};
     const int count = RoundToInt(Distance(from, to) / 0.8f);
     const auto at = [&](float i) { return Lerp(from, to, i / count) - kUp * (0.7f * std::sin(kPi * i / count)); };
-    for (int i = 0; i < count; ++i) site.lace.Paint(kPennants[i % 4]).Triangle(at(i), at(i + 1.0f), at(i + 0.5f) - kUp * 0.55f);
+    for (int i = 0; i < count; ++i)
+        site.lace.Paint(kPennants[i % 4]).Triangle(at(i), at(i + 1.0f), at(i + 0.5f) - kUp * 0.55f);
 }
 
 }  // namespace
 
 void ClockSquare(Site& site, const Lot& lot) {
     site.Walkable(Extent(lot));
-    site.Within(At(Lift(kClockTower, 0)), [&] { Campanile(site, kClockTowerWidth, 24.0f, kTerracotta, kCopper, true); });
+    site.Within(At(Lift(kClockTower, 0)),
+                [&] { Campanile(site, kClockTowerWidth, 24.0f, kTerracotta, kCopper, true); });
     constexpr Vec2 kWell{-6, 19};
     const Outline points = Circle(kWell, 11.0f, 8), hollows = Moved(Ellipse({6, 6}, 8, 0.0f), kWell);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -86,7 +101,8 @@ void ClockSquare(Site& site, const Lot& lot) {
     }
     constexpr Vec3 kLamps[] = {{-22, 0, 18}, {-16, 0, 31}, {0, 0, 32}, {18, 0, 24}, {10, 0, 10}};
     for (const Vec3 lamp : kLamps) site.Put(Lamp::Lantern, lamp);
-    for (std::size_t i = 1; i < std::size(kLamps); ++i) Bunting(site, kLamps[i - 1] + kUp * 3.9f, kLamps[i] + kUp * 3.9f);
+    for (std::size_t i = 1; i < std::size(kLamps); ++i)
+        Bunting(site, kLamps[i - 1] + kUp * 3.9f, kLamps[i] + kUp * 3.9f);
 }
 
 void Church(Site& site, const Lot& lot) {
@@ -94,11 +110,13 @@ void Church(Site& site, const Lot& lot) {
     site.Walkable(Extent(lot));
     const Outline nave = Footprint(-8, 8, 11, 42);
     site.Solid({0, 0, 26.5f}, {16, kEaves, 31});
-    site.Draw(Reach::Distant, [&](MeshBuilder& m) { Walls(m.Paint(kSandstone), nave, 0.0f, kEaves, Atlas::Get().ashlar, 10.0f); });
+    site.Draw(Reach::Distant,
+              [&](MeshBuilder& m) { Walls(m.Paint(kSandstone), nave, 0.0f, kEaves, Atlas::Get().ashlar, 10.0f); });
     PitchedRoof(site, {{0, kEaves, 26.5f}, {16, 31}, 6.0f, kTiles, kSandstone, true});
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         Clad(m.Paint(kCream), Circle({0, 32}, 5.5f, 8), {Cladding::House, 13.0f, 1, 9.0f, 4.0f});
-        m.Paint(kCopper, 0.3f).Lathe({0, 22, 32}, {{6.2f, 0}, {5.6f, 3}, {3.6f, 5.8f}, {1, 7.2f}, {1, 9}, {0, 11}}, 8, Shading::Flat);
+        m.Paint(kCopper, 0.3f)
+            .Lathe({0, 22, 32}, {{6.2f, 0}, {5.6f, 3}, {3.6f, 5.8f}, {1, 7.2f}, {1, 9}, {0, 11}}, 8, Shading::Flat);
     });
     EachWall(site, nave, [&](float width, int side) {
         if (side == 0) {
@@ -118,7 +136,8 @@ void Church(Site& site, const Lot& lot) {
 void Market(Site& site, const Lot& lot) {
     site.Walkable(Extent(lot));
     for (const float z : {9.0f, 21.0f}) {
-        for (const float x : {-16.0f, -10.5f, -5.0f, 5.0f, 10.5f, 16.0f}) Stall(site, At({x, 0, z + site.rng.Range(-0.6f, 0.6f)}, site.rng.Range(-6.0f, 6.0f)));
+        for (const float x : {-16.0f, -10.5f, -5.0f, 5.0f, 10.5f, 16.0f})
+            Stall(site, At({x, 0, z + site.rng.Range(-0.6f, 0.6f)}, site.rng.Range(-6.0f, 6.0f)));
         Bunting(site, {-22, 7.5f, z + 4}, {22, 7.5f, z - 4});
     }
     for (const float x : {-3.6f, 3.6f}) site.Mass(kBrick, {x, 0, 1.5f}, {0.7f, 5.6f, 0.7f});

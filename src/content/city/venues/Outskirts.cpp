@@ -32,8 +32,11 @@ void Turret(Site& site, Vec2 at, float height) {
         Walls(m.Paint(kOldStone), Circle(at, 5.0f, 8), 0.0f, height, Atlas::Get().ashlar, 6.0f);
         m.Lathe(Lift(at, height), {{5.0f, -0.8f}, {5.7f, 0}, {5.7f, 0.8f}}, 8, Shading::Flat);
     });
-    EachWall(site, Circle(at, 5.7f, 8), [&](float, int) { site.close.Paint(kOldStone).Box({0, height + 1.3f, 0.4f}, {2.2f, 1.0f, 0.8f}); });
-    for (const float turn : {0.0f, 45.0f}) site.Within(At(Lift(at, 0), turn), [&] { site.Solid(kZero, {8, height + 0.8f, 8}); });
+    EachWall(site, Circle(at, 5.7f, 8), [&](float, int) {
+        site.close.Paint(kOldStone).Box({0, height + 1.3f, 0.4f}, {2.2f, 1.0f, 0.8f});
+    });
+    for (const float turn : {0.0f, 45.0f})
+        site.Within(At(Lift(at, 0), turn), [&] { site.Solid(kZero, {8, height + 0.8f, 8}); });
 }
 
 void Hut(Site& site, const Pose& foot, float radius, float length) {
@@ -41,7 +44,8 @@ void Hut(Site& site, const Pose& foot, float radius, float length) {
     for (int i = 0; i <= 6; ++i) arch.push_back(Vec2{std::cos(kPi * i / 6), std::sin(kPi * i / 6) * 0.9f} * radius);
     site.Within(foot, [&] {
         site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(kKhaki).ExtrudeZ(arch, 0.0f, length); });
-        for (float z = -0.2f; z < length; z += length / 3.0f) site.close.Paint(kOlive).ExtrudeZ(Inset(arch, -0.12f), z, z + 0.3f);
+        for (float z = -0.2f; z < length; z += length / 3.0f)
+            site.close.Paint(kOlive).ExtrudeZ(Inset(arch, -0.12f), z, z + 0.3f);
         Panel(site.close.Paint(kKhaki.Shaded(1.3f)), {0, 0}, Vec2{0.9f, 0.6f} * radius, Atlas::Get().ribs, 0.3f);
         site.floor.ExtrudeZ(arch, 0.0f, length);
         site.Solid({0, 0, length * 0.5f}, {radius * 1.85f, radius * 0.4f, length});
@@ -51,7 +55,8 @@ void Hut(Site& site, const Pose& foot, float radius, float length) {
 
 void Watchtower(Site& site, Vec3 at) {
     site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-        for (const Vec2 leg : RoundedRect({2, 2}, 0.0f)) m.Paint(kBark).Cylinder(at + Lift(leg * 1.8f, 0), at + Lift(leg * 1.2f, 10.5f), 0.16f, 4);
+        for (const Vec2 leg : RoundedRect({2, 2}, 0.0f))
+            m.Paint(kBark).Cylinder(at + Lift(leg * 1.8f, 0), at + Lift(leg * 1.2f, 10.5f), 0.16f, 4);
         m.Paint(kKhaki).Box(at + kUp * 8.2f, {3.4f, 1.3f, 3.4f});
         m.Paint(kOlive).TaperedBox(at + kUp * 10.4f, {4.4f, 4.4f}, {0, 0}, 1.4f);
     });
@@ -95,9 +100,18 @@ void ArmyBase(Site& site, const Lot& lot) {
     for (const Vec3 at : {Vec3{-12, 0, 4}, {12, 0, 4}, {95, 0, 155}, {-95, 0, 46}}) Watchtower(site, at);
     site.Within(At({22, 0, 0.3f}), [&] { Signboard(site, "KEEP OUT", {0, 1.8f}, 0.8f, kChalk, kDanger); });
     Flag(site, {24, 0, 14}, 13.0f, kOlive);
-    for (const Vec3 at : {Vec3{-22, 0, 76}, {26, 0, 80}, {0, 0, 106}, {-56, 0, 100}, {54, 0, 110}, {28, 0, 132}, {-60, 0, 62}, {62, 0, 64}}) {
+    for (const Vec3 at : {Vec3{-22, 0, 76},
+                          {26, 0, 80},
+                          {0, 0, 106},
+                          {-56, 0, 100},
+                          {54, 0, 110},
+                          {28, 0, 132},
+                          {-60, 0, 62},
+                          {62, 0, 64}}) {
         site.Within(At(at, site.rng.Range(-35.0f, 35.0f)), [&] {
-            site.Draw(Reach::Middle, [&](MeshBuilder& m) { m.Paint(kConcrete).TaperedBox(kZero, {11, 3.2f}, {10, 1.4f}, 3.2f); });
+            site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+                m.Paint(kConcrete).TaperedBox(kZero, {11, 3.2f}, {10, 1.4f}, 3.2f);
+            });
             site.Solid(kZero, {10.6f, 3.2f, 2.6f});
             Crates(site, At({-3, 0, -3}));
             Boulder(site, {8, 0, 1}, 1.6f);

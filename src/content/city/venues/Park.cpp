@@ -11,7 +11,8 @@ constexpr float kPathWidth = 4.0f;
 
 Outline PondEdge(float margin) {
     Outline edge = Ellipse({1, 1}, 22);
-    for (Vec2& point : edge) point = kPond + Scale(point, Vec2{34, 23} * (0.78f + 0.34f * Swell(point * 10.0f, 13.0f))) + point * margin;
+    for (Vec2& point : edge)
+        point = kPond + Scale(point, Vec2{34, 23} * (0.78f + 0.34f * Swell(point * 10.0f, 13.0f))) + point * margin;
     return edge;
 }
 
@@ -27,7 +28,8 @@ void Pond(Site& site) {
     const Outline deep = PondEdge(-7.0f);
     for (std::size_t i = 0; i < water.size(); ++i) {
         const std::size_t next = (i + 1) % water.size();
-        site.patches.Paint(kShallows, 0.5f).Polygon(AtY(std::array{deep[i], water[i], water[next], deep[next]}, 0.02f), kUp);
+        site.patches.Paint(kShallows, 0.5f)
+            .Polygon(AtY(std::array{deep[i], water[i], water[next], deep[next]}, 0.02f), kUp);
         Fence(site, Fencing::Kerb, {Lift(water[i], 0), Lift(water[next], 0)});
         const Vec3 side = Lift(Lerp(water[i], bank[i], 0.8f), 0);
         if (i % 4 == 0) site.Put(Lamp::Lantern, side);
@@ -44,7 +46,8 @@ void Pond(Site& site) {
 void Bandstand(Site& site) {
     const Vec3 at = Lift(kBandstand, 0);
     site.Patch(kCream, Circle(kBandstand, 7.5f, 8));
-    for (const Vec2 post : Circle(kBandstand, 5.0f, 8)) site.Mass(kChalk, Lift(post, 0), {0.3f, 4.2f, 0.3f}, Reach::Middle);
+    for (const Vec2 post : Circle(kBandstand, 5.0f, 8))
+        site.Mass(kChalk, Lift(post, 0), {0.3f, 4.2f, 0.3f}, Reach::Middle);
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         m.Paint(kChalk).Lathe(at, {{5.4f, 4.0f}, {5.6f, 4.6f}}, 8, Shading::Flat);
         m.Paint(kTeal).Lathe(at, {{6.3f, 4.6f}, {2.6f, 6.2f}, {0.7f, 8.0f}, {0, 9.8f}}, 8, Shading::Flat);
@@ -72,11 +75,15 @@ void Park(Site& site, const Lot& lot) {
     constexpr Tree kTrees[] = {Tree::Plane, Tree::Plane, Tree::Plane, Tree::Maple, Tree::Pine, Tree::Blossom};
     const Outline clearing = PondEdge(14.0f);
     for (int i = 0; i < 12 * 12; ++i) {
-        const Vec2 at{(i % 12 + site.rng.Range(0.2f, 0.8f)) * lot.width / 12 - lot.width * 0.5f, (i / 12 + site.rng.Range(0.2f, 0.8f)) * lot.depth / 12};
+        const Vec2 at{(i % 12 + site.rng.Range(0.2f, 0.8f)) * lot.width / 12 - lot.width * 0.5f,
+                      (i / 12 + site.rng.Range(0.2f, 0.8f)) * lot.depth / 12};
         const bool onPath = std::ranges::any_of(paths, [&](const Path& path) { return path.DistanceTo(at) < 6.5f; });
-        if (onPath || Contains(clearing, at) || Distance(at, kBandstand) < 16.0f || Places::Get().IsAnyWithin(Lift(lot.ToPlan(at)), 5.0f)) continue;
+        if (onPath || Contains(clearing, at) || Distance(at, kBandstand) < 16.0f ||
+            Places::Get().IsAnyWithin(Lift(lot.ToPlan(at)), 5.0f))
+            continue;
         const Tree kind = site.rng.Pick(kTrees);
-        site.rng.Chance(0.35f + 0.65f * Swell(at, 50.0f)) ? site.Plant(kind, Lift(at, 0), site.rng.Range(1.1f, 1.8f)) : Bush(site, Lift(at, 0), 1.4f);
+        site.rng.Chance(0.35f + 0.65f * Swell(at, 50.0f)) ? site.Plant(kind, Lift(at, 0), site.rng.Range(1.1f, 1.8f))
+                                                          : Bush(site, Lift(at, 0), 1.4f);
     }
 }
 

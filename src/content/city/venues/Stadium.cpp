@@ -18,7 +18,8 @@ Outline ArenaEdge() {
     ring.push_back({kArenaGateway * -0.5f, ring.back().y});
     for (std::size_t i = 1; i < ring.size(); ++i) {
         const int pieces = CeilToInt(Distance(ring[i - 1], ring[i]) / 14.0f);
-        for (int piece = 0; piece < pieces; ++piece) edge.push_back(Lerp(ring[i - 1], ring[i], static_cast<float>(piece) / pieces));
+        for (int piece = 0; piece < pieces; ++piece)
+            edge.push_back(Lerp(ring[i - 1], ring[i], static_cast<float>(piece) / pieces));
     }
     edge.push_back(ring.back());
     return edge;
@@ -34,14 +35,18 @@ void Stand(Site& site, const Rib& a, const Rib& b, int index) {
     const std::array tiers{b.At(0, kBarrier), b.At(1, kRim), a.At(1, kRim), a.At(0, kBarrier)};
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         m.Paint(kSeats[index / 2 % 3]).Quad(tiers[0], tiers[1], tiers[2], tiers[3], Atlas::Get().seats);
-        m.Paint(kWhite).Quad(b.At(0, 0), b.At(0, kBarrier), a.At(0, kBarrier), a.At(0, 0), Atlas::Get().shopSigns[index % Atlas::Get().shopSigns.size()]);
+        m.Paint(kWhite).Quad(b.At(0, 0), b.At(0, kBarrier), a.At(0, kBarrier), a.At(0, 0),
+                             Atlas::Get().shopSigns[index % Atlas::Get().shopSigns.size()]);
         m.Paint(kCream, 0.0f, 1.0f);
         m.Quad(a.At(1, 0), a.At(1, kRim), b.At(1, kRim), b.At(1, 0), Cutting(Cladding::Balcony, 3, 3, index));
-        const std::array sail{a.At(1.1f, kCanopy - 2.0f), a.At(0.3f, kCanopy + index % 2 * 1.5f), b.At(0.3f, kCanopy + 1.5f - index % 2 * 1.5f), b.At(1.1f, kCanopy - 2.0f)};
+        const std::array sail{a.At(1.1f, kCanopy - 2.0f), a.At(0.3f, kCanopy + index % 2 * 1.5f),
+                              b.At(0.3f, kCanopy + 1.5f - index % 2 * 1.5f), b.At(1.1f, kCanopy - 2.0f)};
         m.Paint(kChalk).Quad(sail[0], sail[1], sail[2], sail[3]);
         m.Quad(sail[3], sail[2], sail[1], sail[0]);
     });
-    site.Draw(Reach::Middle, [&](MeshBuilder& m) { m.Paint(kSeats[0]).Cone(a.At(1.01f, 0), a.At(1.07f, kCanopy - 2.0f), 0.8f, 0.45f, 4, Shading::Flat); });
+    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+        m.Paint(kSeats[0]).Cone(a.At(1.01f, 0), a.At(1.07f, kCanopy - 2.0f), 0.8f, 0.45f, 4, Shading::Flat);
+    });
     site.Floor(tiers, 0);
     site.SolidBetween(a.At(0.5f, 0), b.At(0.5f, 0), kStandDepth, kBarrier);
     site.SolidBetween(a.At(0.97f, 0), b.At(0.97f, 0), 1.0f, kRim);
@@ -50,18 +55,24 @@ void Stand(Site& site, const Rib& a, const Rib& b, int index) {
 void Gateway(Site& site, const Rib& right) {
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * right.inner.x;
-        const Outline cheek{{right.inner.y, 0}, {right.inner.y, kBarrier + 0.8f}, {right.outer.y - 0.4f, kRim + 0.8f}, {right.outer.y - 0.4f, 0}};
+        const Outline cheek{{right.inner.y, 0},
+                            {right.inner.y, kBarrier + 0.8f},
+                            {right.outer.y - 0.4f, kRim + 0.8f},
+                            {right.outer.y - 0.4f, 0}};
         site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(kCream).ExtrudeX(cheek, x - 0.2f, x + 0.2f); });
     }
     site.Mass(kCream, {0, 7, right.outer.y + 1.0f}, {kArenaGateway, kRim - 7.0f, 2.0f}, Reach::Distant);
-    site.Within(At({0, 0, right.outer.y - 1.2f}), [&] { Signboard(site, "ROOKERY BOWL", {0, 11.5f}, 2.2f, kAccent, kNight); });
+    site.Within(At({0, 0, right.outer.y - 1.2f}), [&] {
+        Signboard(site, "ROOKERY BOWL", {0, 11.5f}, 2.2f, kAccent, kNight);
+    });
 }
 
 void Ramp(Site& site, const Pose& foot) {
     const Outline side{{-9, 0}, {-1.5f, 1.7f}, {1.5f, 1.7f}, {9, 0}};
     site.Within(foot, [&] {
         site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-            m.Paint(kChalk).Loft({{AtX(side, -3.5f)}, {AtX(side, 3.5f)}}, {.paint = [](int, int face, Brush& brush) { brush.color = kSeats[face % 2]; }});
+            m.Paint(kChalk).Loft({{AtX(side, -3.5f)}, {AtX(side, 3.5f)}},
+                                 {.paint = [](int, int face, Brush& brush) { brush.color = kSeats[face % 2]; }});
         });
         site.floor.ExtrudeX(side, -3.5f, 3.5f);
     });
@@ -74,7 +85,9 @@ void Floodlight(Site& site, Vec2 at) {
             m.Paint(kIron).Box({0, 35, -0.4f}, {7, 4.4f, 0.7f});
         });
         site.Solid(kZero, {1.4f, 34, 1.4f});
-        for (int i = 0; i < 8; ++i) Panel(site.lit.Paint(kSun, 0.0f, 1.0f), {i % 4 * 1.6f - 2.4f, 33.3f + i / 4 * 1.9f}, {1.3f, 1.5f}, {}, 0.85f);
+        for (int i = 0; i < 8; ++i)
+            Panel(site.lit.Paint(kSun, 0.0f, 1.0f), {i % 4 * 1.6f - 2.4f, 33.3f + i / 4 * 1.9f}, {1.3f, 1.5f}, {},
+                  0.85f);
     });
     site.Pool(Lift(Lerp(kArenaCentre, at, 0.36f), 0), 36.0f);
 }
@@ -83,17 +96,26 @@ void Floodlight(Site& site, Vec2 at) {
 
 void Stadium(Site& site, const Lot& lot) {
     const Outline inner = ArenaEdge(), outer = Inset(inner, -kStandDepth);
-    for (std::size_t i = 1; i < inner.size(); ++i) Stand(site, {inner[i - 1], outer[i - 1]}, {inner[i], outer[i]}, static_cast<int>(i));
+    for (std::size_t i = 1; i < inner.size(); ++i)
+        Stand(site, {inner[i - 1], outer[i - 1]}, {inner[i], outer[i]}, static_cast<int>(i));
     Gateway(site, {inner.front(), outer.front()});
     site.Patch(Color::Hex(0xC99868), inner);
-    site.Patch(kPaving, {{-lot.width * 0.3f, 0}, {lot.width * 0.3f, 0}, {lot.width * 0.2f, outer[0].y}, outer.front(), inner.front(), inner.back(), outer.back(), {-lot.width * 0.2f, outer[0].y}});
+    site.Patch(kPaving, {{-lot.width * 0.3f, 0},
+                         {lot.width * 0.3f, 0},
+                         {lot.width * 0.2f, outer[0].y},
+                         outer.front(),
+                         inner.front(),
+                         inner.back(),
+                         outer.back(),
+                         {-lot.width * 0.2f, outer[0].y}});
     const Outline ring = Circle(kArenaCentre, 11.0f, 16);
     for (std::size_t i = 0; i < ring.size(); ++i) site.MarkLine(kChalk, ring[i], ring[(i + 1) % ring.size()], 0.5f);
     for (const Vec2 side : RoundedRect({2, 2}, 0.0f)) Floodlight(site, kArenaCentre + Scale(side, {74, 64}));
     for (const float side : {-1.0f, 1.0f}) {
         Ramp(site, At(Lift(kArenaCentre + Vec2{side * 27.0f, 0}, 0)));
         Ramp(site, At(Lift(kArenaCentre + Vec2{0, side * 21.0f}, 0), 90));
-        for (const float x : {12.0f, 20.0f, 28.0f}) Flag(site, {side * x, 0, 6}, 10.0f, kSeats[static_cast<int>(x) % 3]);
+        for (const float x : {12.0f, 20.0f, 28.0f})
+            Flag(site, {side * x, 0, 6}, 10.0f, kSeats[static_cast<int>(x) % 3]);
     }
 }
 

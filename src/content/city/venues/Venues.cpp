@@ -7,10 +7,11 @@ using namespace Palette;
 void ModelVenue(Site& site, Venue venue) {
     using namespace Models;
     // In the order of Venue.
-    constexpr Model* kModels[] = {Plaza,       SniperRoof,  PoliceStation, Helipad,    CarPark,    ClockSquare, NightClub,   ShootingRange,
-                                  Church,      Market,      Home,          FillingStation, WaterTower, SaleGarage, TheftGarage, GuardedLot,
-                                  GuardedLot,  GuardedLot,  TrailerYard,   TrailerYard, TrailerYard, TrailerYard, GangGround,  TankFarm,
-                                  Docks,       Pier,        Marina,        Park,       Stadium,    Fort,        ArmyBase};
+    constexpr Model* kModels[] = {
+        Plaza,      SniperRoof, PoliceStation, Helipad,        CarPark,     ClockSquare, NightClub,   ShootingRange,
+        Church,     Market,     Home,          FillingStation, WaterTower,  SaleGarage,  TheftGarage, GuardedLot,
+        GuardedLot, GuardedLot, TrailerYard,   TrailerYard,    TrailerYard, TrailerYard, GangGround,  TankFarm,
+        Docks,      Pier,       Marina,        Park,           Stadium,     Fort,        ArmyBase};
     static_assert(std::size(kModels) == kVenueCount);
     const Lot& lot = LotOf(venue);
     site.Within(lot.frame, [&] { kModels[static_cast<int>(venue)](site, lot); });
@@ -22,7 +23,8 @@ Outline Extent(const Lot& lot) {
 
 Outline Shell(Site& site, const Hall& hall, Color wall, const Rect& picture) {
     constexpr float kThick = 0.6f;
-    const float half = hall.size.x * 0.5f + kThick, back = hall.front + hall.size.z + kThick, top = hall.size.y + kThick;
+    const float half = hall.size.x * 0.5f + kThick, back = hall.front + hall.size.z + kThick,
+                top = hall.size.y + kThick;
     const Outline plan = Footprint(hall.x - half, hall.x + half, hall.front - kThick, back);
     const auto slab = [&](float left, float right, float near, float far, float bottom) {
         const Outline piece = Footprint(left, right, near, far);
@@ -45,16 +47,22 @@ Outline Shell(Site& site, const Hall& hall, Color wall, const Rect& picture) {
 void Fountain(Site& site, Vec3 at, float radius) {
     const Color stone = Lerp(kCream, kConcrete, 0.4f);
     site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-        m.Paint(stone).Lathe(at, {{radius, 0}, {radius, 0.7f}, {radius - 0.5f, 0.7f}, {radius - 0.5f, 0.3f}}, 12, Shading::Flat);
+        m.Paint(stone).Lathe(at, {{radius, 0}, {radius, 0.7f}, {radius - 0.5f, 0.7f}, {radius - 0.5f, 0.3f}}, 12,
+                             Shading::Flat);
         Lid(m.Paint(kShallows, 0.6f), Circle(Plan(at), radius - 0.4f), at.y + 0.5f);
     });
     site.Within({.position = at, .scale = kOne * (radius * 0.25f)}, [&] {
-        site.close.Paint(stone).Lathe(kZero, {{0.8f, 0}, {0.35f, 1.1f}, {1.8f, 1.7f}, {1.8f, 1.85f}, {0.3f, 1.75f}, {0.22f, 2.7f}, {0.7f, 3.0f}}, 8, Shading::Flat);
+        site.close.Paint(stone).Lathe(
+            kZero, {{0.8f, 0}, {0.35f, 1.1f}, {1.8f, 1.7f}, {1.8f, 1.85f}, {0.3f, 1.75f}, {0.22f, 2.7f}, {0.7f, 3.0f}},
+            8, Shading::Flat);
         for (const Vec2 out : Ellipse({1, 1}, 8)) {
-            site.lit.Paint(Color::Hex(0xCDF1F5), 0.5f, 0.7f).Tube({Lift(out * 1.6f, 1.85f), Lift(out * 2.2f, 1.6f), Lift(out * 2.6f, 0.1f)}, {0.05f, 0.08f, 0.13f}, 3);
+            site.lit.Paint(Color::Hex(0xCDF1F5), 0.5f, 0.7f)
+                .Tube({Lift(out * 1.6f, 1.85f), Lift(out * 2.2f, 1.6f), Lift(out * 2.6f, 0.1f)}, {0.05f, 0.08f, 0.13f},
+                      3);
         }
     });
-    for (const float turn : {0.0f, 30.0f, 60.0f}) site.Within(At(at, turn), [&] { site.Solid(kZero, {radius * 1.5f, 0.7f, radius * 1.5f}); });
+    for (const float turn : {0.0f, 30.0f, 60.0f})
+        site.Within(At(at, turn), [&] { site.Solid(kZero, {radius * 1.5f, 0.7f, radius * 1.5f}); });
     site.Pool(at, radius * 2.0f, 0.7f);
 }
 

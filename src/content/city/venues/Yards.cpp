@@ -25,18 +25,24 @@ void Workshop(Site& site, std::string_view name, Color wall, Color neon) {
         Door(site, 2.6f, wall);
         for (const float x : {-2.6f, 0.0f}) Window(site, {x, 1.1f}, {2.0f, 1.7f}, 2);
     });
-    for (int tyre = 0; tyre < 7; ++tyre) site.close.Paint(kRubber).Lathe({-11.0f + tyre % 2 * 1.1f, tyre / 2 * 0.3f, 9.6f}, {{0.38f, 0}, {0.47f, 0.15f}, {0.38f, 0.3f}}, 7);
+    for (int tyre = 0; tyre < 7; ++tyre)
+        site.close.Paint(kRubber).Lathe({-11.0f + tyre % 2 * 1.1f, tyre / 2 * 0.3f, 9.6f},
+                                        {{0.38f, 0}, {0.47f, 0.15f}, {0.38f, 0.3f}}, 7);
     site.Put(Breakable::Barrel, {11.8f, 0, 8});
 }
 
 void StorageTank(Site& site, Vec3 at, float radius, float height, Color band) {
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         const Outline ring = Circle(Plan(at), radius, 14);
-        m.Paint(kChalk).Loft({{AtY(ring, 0)}, {AtY(ring, height * 0.7f), Brush{band}}, {AtY(ring, height * 0.85f), Brush{kChalk}},
-                              {AtY(ring, height), Brush{kSteel}}, {AtY(Circle(Plan(at), 0.0f, 14), height + 1.6f)}},
+        m.Paint(kChalk).Loft({{AtY(ring, 0)},
+                              {AtY(ring, height * 0.7f), Brush{band}},
+                              {AtY(ring, height * 0.85f), Brush{kChalk}},
+                              {AtY(ring, height), Brush{kSteel}},
+                              {AtY(Circle(Plan(at), 0.0f, 14), height + 1.6f)}},
                              {.capStart = false});
     });
-    for (const float turn : {0.0f, 30.0f, 60.0f}) site.Within(At(at, turn), [&] { site.Solid(kZero, {radius * 1.5f, height, radius * 1.5f}); });
+    for (const float turn : {0.0f, 30.0f, 60.0f})
+        site.Within(At(at, turn), [&] { site.Solid(kZero, {radius * 1.5f, height, radius * 1.5f}); });
 }
 
 }  // namespace
@@ -65,7 +71,8 @@ void TrailerYard(Site& site, const Lot& lot) {
     site.Patch(kTarmac, Extent(lot));
     Enclose(site, Fencing::Netting, {lot.width, lot.depth}, 20.0f, true);
     for (const float side : {-1.0f, 1.0f}) {
-        for (float z = 6.0f; z < lot.depth - 6.0f; z += 6.0f) site.MarkLine(kAccent, {side * 4.5f, z}, {side * 4.5f, z + 3.0f}, 0.2f);
+        for (float z = 6.0f; z < lot.depth - 6.0f; z += 6.0f)
+            site.MarkLine(kAccent, {side * 4.5f, z}, {side * 4.5f, z + 3.0f}, 0.2f);
         ContainerStack(site, At({side * 11.6f, 0, lot.depth * (0.5f + side * 0.15f)}), site.rng.Range(1, 3));
         site.Put(Lamp::Modern, {side * 12.6f, 0, lot.depth * (0.5f - side * 0.15f)}, side * -90.0f);
     }
@@ -78,10 +85,11 @@ void GangGround(Site& site, const Lot& lot) {
     constexpr struct {
         float x, z, yaw;
         int count;
-    } kStacks[] = {{-38, 22, 5, 2}, {39, 24, -8, 3}, {0, 24, 88, 1},   {-28, 50, 20, 1}, {29, 52, -25, 2},
+    } kStacks[] = {{-38, 22, 5, 2},  {39, 24, -8, 3}, {0, 24, 88, 1},  {-28, 50, 20, 1}, {29, 52, -25, 2},
                    {-20, 76, 90, 3}, {-6, 78, 92, 2}, {18, 76, 85, 2}, {-42, 72, 0, 2},  {42, 72, 4, 1}};
     for (const auto& stack : kStacks) ContainerStack(site, At({stack.x, 0, stack.z}, stack.yaw), stack.count);
-    for (const Vec3 at : {Vec3{-6, 0, 57}, {6, 0, 56}, {-14, 0, 62}, {15, 0, 64}, {0, 0, 36}, {-34, 0, 38}, {35, 0, 40}}) {
+    for (const Vec3 at :
+         {Vec3{-6, 0, 57}, {6, 0, 56}, {-14, 0, 62}, {15, 0, 64}, {0, 0, 36}, {-34, 0, 38}, {35, 0, 40}}) {
         Crates(site, At(at, at.x * 3.0f));
         site.Put(Breakable::Barrel, at + Vec3{2.6f, 0, 0.8f});
     }
@@ -95,7 +103,10 @@ void TankFarm(Site& site, const Lot& lot) {
         StorageTank(site, {x, 0, 19}, 9.5f, 12.0f, kDanger);
         StorageTank(site, {x, 0, 44}, 9.5f, 17.0f, kTeal);
     }
-    for (const float z : {42.0f, 43.2f}) site.close.Paint(kOchre).Tube({{-6.5f, 0, z}, {-6.5f, 5.5f, z}, {-5.5f, 6.5f, z}, {5.5f, 6.5f, z}, {6.5f, 5.5f, z}, {6.5f, 0, z}}, {0.4f});
+    for (const float z : {42.0f, 43.2f})
+        site.close.Paint(kOchre).Tube(
+            {{-6.5f, 0, z}, {-6.5f, 5.5f, z}, {-5.5f, 6.5f, z}, {5.5f, 6.5f, z}, {6.5f, 5.5f, z}, {6.5f, 0, z}},
+            {0.4f});
     site.Put(Lamp::Modern, {0, 0, 56}, 180.0f);
 }
 
