@@ -31,7 +31,7 @@ constexpr Physique kCurvy{.shoulders = 0.188f,
                           .female = true};
 
 // Skin.
-constexpr std::uint32_t kFair = 0xF7CFB2, kWarm = 0xEBB48C, kTan = 0xD29A6B, kBrown = 0xA9714B, kDeep = 0x7C5038;
+constexpr std::uint32_t kFair = 0xF0C2A2, kWarm = 0xEBB48C, kTan = 0xD29A6B, kBrown = 0xA9714B, kDeep = 0x7C5038;
 
 // Hair.
 constexpr std::uint32_t kRaven = 0x2B2730, kChestnut = 0x5E3B27, kAuburn = 0xB0502A, kBlond = 0xE8C16A,

@@ -14,4 +14,9 @@ inline constexpr int kOutfitCount = 4;
 /// two are women and the others men.
 std::span<const Look> LooksOf(Role role);
 
+/// `variant` counts round the role's looks.
+inline const Look& LookOf(Role role, int variant) {
+    return LooksOf(role)[static_cast<std::size_t>(variant) % LooksOf(role).size()];
+}
+
 }  // namespace Corvid::Content

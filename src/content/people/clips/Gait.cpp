@@ -39,7 +39,7 @@ Footing FootAt(const Gait& gait, float phase) {
 
 /// The right wrist, with the arm the share `ahead` (-1 to 1) through its swing.
 Vec3 HandAt(const Gait& gait, float ahead) {
-    const float upper = gait.swing * ahead - gait.elbow * 0.2f;
+    const float upper = gait.swing * ahead - gait.elbow * 0.13f;
     const float lower = upper + gait.elbow + gait.swing * 0.4f * ahead;
     const auto hanging = [](float degrees) { return Quat::Euler(-degrees, 0.0f, 0.0f) * -kUp; };
     const Vec3 reach = hanging(upper) * Distance(Rest::kShoulder, Rest::kElbow) +

@@ -58,8 +58,7 @@ constexpr Gait kSneak{.speed = Pace::kCrouch,
                       .lift = 0.09f,
                       .lean = 36.0f,
                       .twist = 4.0f,
-                      .swing = 16.0f,
-                      .elbow = 70.0f,
+                      .swing = 16.0f, .elbow = 105.0f,
                       .track = {0.12f, 0.0f, 0.0f}};
 
 /// Officers run a fifth faster than others.

@@ -16,7 +16,7 @@ Vec3 Form::Corner(const Section& section, int index) const {
         return std::abs(v) < 1e-4f ? 0.0f : Sign(v) * std::pow(std::abs(v), 1.0f - squareness);
     };
     const float middle = (section.front - section.back) * 0.5f;
-    return {x + squared(std::sin(angle)) * section.halfWidth, section.y,
+    return {x + section.shift + squared(std::sin(angle)) * section.halfWidth, section.y,
             middle + squared(std::cos(angle)) * (section.front - middle)};
 }
 

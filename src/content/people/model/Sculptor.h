@@ -13,6 +13,7 @@ struct Section {
     float front = 0.0f;  ///< Metres from the part's axis.
     float back = 0.0f;
     std::optional<Brush> brush;  ///< Paints the part from here up.
+    float shift = 0.0f;  ///< Sideways, off the axis.
 };
 
 /// A body part as its sections from the bottom up, around an upright axis.

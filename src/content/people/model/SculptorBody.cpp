@@ -5,7 +5,7 @@ namespace Corvid::Content {
 namespace {
 
 Form Thickened(Form form, float factor) {
-    for (Section& s : form.sections) s = {s.y, s.halfWidth * factor, s.front * factor, s.back * factor, s.brush};
+    for (Section& s : form.sections) s = {s.y, s.halfWidth * factor, s.front * factor, s.back * factor, s.brush, s.shift};
     return form;
 }
 
@@ -22,13 +22,13 @@ Form Sculptor::TorsoForm() const {
     const Physique& p = figure_.physique;
     const float depth = p.female ? 0.092f : 0.108f;
     const Brush seat = Dye(Wears(Wear::kSkirt) ? Tint::Trim : Tint::Thighs);
-    return {{{0.83f, p.hips * 0.5f, 0.05f, 0.06f, seat},
+    return {{{0.82f, p.hips * 0.7f, 0.066f, 0.078f, seat},
              {0.92f, p.hips, 0.096f + p.belly * 0.3f, 0.118f},
              {1.01f, Lerp(p.hips, p.waist, 0.55f), depth - 0.004f + p.belly * 0.8f, 0.1f, Dye(Tint::Top)},
              {1.12f, p.waist, depth - 0.004f + p.belly, depth - 0.018f},
              {1.28f, p.chest, depth + 0.016f + p.bust + p.belly * 0.4f, depth},
              {1.4f, p.shoulders - 0.012f, depth - 0.01f, depth},
-             {1.452f, p.shoulders - 0.035f, 0.056f, 0.072f},
+             {1.452f, p.shoulders - 0.045f, 0.06f, 0.074f},
              {1.49f, 0.062f, 0.042f, 0.062f}},
             Sides(10, 6),
             0.25f};
@@ -54,9 +54,7 @@ void Sculptor::Arm(const BodySide& side) {
                     {1.05f, 0.045f, 0.048f, 0.05f},
                     {1.115f, 0.042f, 0.042f, 0.05f, Dye(Tint::LowerSleeve)},
                     {1.21f, 0.052f, 0.057f, 0.056f, Dye(Tint::UpperSleeve)},
-                    {1.33f, 0.059f, 0.063f, 0.063f},
-                    {1.415f, 0.054f, 0.058f, 0.06f, Dye(Tint::UpperSleeve)},
-                    {1.452f, 0.022f, 0.032f, 0.034f}},
+                    {1.33f, 0.058f, 0.063f, 0.063f, {}, -0.002f}, {1.4f, 0.06f, 0.064f, 0.068f, Dye(Tint::UpperSleeve), -0.01f}, {1.44f, 0.046f, 0.044f, 0.05f, {}, -0.042f}},
                    Sides(6, 4),
                    near_ ? 0.15f : 0.5f,
                    figure_.physique.shoulders};
@@ -65,8 +63,7 @@ void Sculptor::Arm(const BodySide& side) {
            {0.885f, side.lowerArm},
            {1.06f, side.lowerArm},
            {1.17f, side.upperArm},
-           {1.39f, side.upperArm},
-           {1.52f, side.shoulder}});
+           {1.37f, side.upperArm}, {1.47f, side.shoulder}});
     m_.Within({Rest::kWrist.WithX(figure_.physique.shoulders), {}, kOne * std::sqrt(figure_.physique.limbs)},
               [&] { Fist(); });
     Weigh({{0.0f, side.hand}});
@@ -100,8 +97,8 @@ void Sculptor::Leg(const BodySide& side) {
                     {0.39f, 0.062f, 0.056f, 0.076f},
                     {0.5f, 0.06f, 0.068f, 0.058f, Dye(Tint::Shins)},
                     {0.58f, 0.069f, 0.076f, 0.07f, Dye(Tint::Thighs)},
-                    {0.8f, thigh, 0.092f, 0.1f, Dye(Tint::Thighs)},
-                    {0.95f, 0.068f, 0.08f, 0.1f}},
+                    {0.8f, thigh, 0.088f, 0.096f, Dye(Tint::Thighs)},
+                    {0.95f, 0.062f, 0.07f, 0.085f, {}, figure_.physique.hips - 0.175f}},
                    Sides(8, 4),
                    near_ ? 0.1f : 0.5f,
                    Rest::kHip.x};

@@ -11,13 +11,13 @@ const LoftSetup kOpenEnded{.capStart = false, .capEnd = false};
 
 void Sculptor::Jacket(const Form& torso) {
     Form hem = torso.Grown(0.92f, 1.12f, 0.012f);
-    hem.sections.front().halfWidth += 0.008f;
+    hem.sections.front().halfWidth += 0.014f;
     hem.sections.back() = torso.At(1.12f);
     m_.brush = Dye(Tint::Jacket);
     Skin(hem, kOpenEnded);
 
     m_.brush = Dye(Tint::Shirt);
-    Band(torso, {Wears(Wear::kTie) ? 0.0f : 0.036f, Wears(Wear::kTie) ? 1.14f : 1.12f}, {0.05f, 1.48f}, 0.004f);
+    Band(torso, {Wears(Wear::kTie) ? 0.0f : 0.036f, Wears(Wear::kTie) ? 1.14f : 1.12f}, {0.05f, 1.489f}, 0.003f);
     if (!Wears(Wear::kTie)) Band(hem, {0.04f, 0.96f}, {0.036f, 1.12f}, 0.004f);
     if (!near_) return;
 
@@ -37,7 +37,7 @@ void Sculptor::Trimmings(const Form& torso) {
 
     if (!Wears(Wear::kTie | Wear::kJacket | Wear::kVest)) {
         m_.brush = Dye(Tint::Skin, 0.95f);
-        Band(torso, {0.012f, figure_.physique.female ? 1.385f : 1.425f}, {0.048f, 1.49f}, 0.004f);
+        Band(torso, {0.004f, figure_.physique.female ? 1.4f : 1.435f}, {0.045f, 1.489f}, 0.002f);
     }
     if (Wears(Wear::kBadge)) {
         m_.Paint(Palette::kAccent, 0.6f);
@@ -80,7 +80,7 @@ void Sculptor::Gear(const Form& torso) {
 void Sculptor::Skirt(const Form& torso) {
     constexpr float kHem = 0.6f;
     constexpr float kSeat = 0.92f;
-    Form skirt = torso.Grown(kSeat, kWaistline + 0.04f, 0.01f);
+    Form skirt = torso.Grown(kSeat, kWaistline, 0.006f);
     skirt.sections.insert(skirt.sections.begin(), {kHem, figure_.physique.hips + 0.05f, 0.15f, 0.165f});
     m_.brush = Dye(Tint::Trim);
     Skin(skirt, {.capEnd = false});

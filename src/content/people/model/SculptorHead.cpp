@@ -4,6 +4,7 @@
 namespace Corvid::Content {
 namespace {
 
+constexpr float kHeadSize = 1.09f;  ///< A head a little large reads better from afar.
 constexpr float kCrown = 1.795f;
 constexpr float kWidest = 1.7f;
 constexpr float kEyeLevel = 1.668f;
@@ -24,7 +25,7 @@ Haircut HaircutOf(Hair hair) {
     };
     switch (hair) {
         case Hair::Balding: return {{{0.25f, 1.79f}, {0.41f, 1.67f}, {0.58f, 1.67f}, {0.75f, 1.6f}}, 0.008f};
-        case Hair::Afro: return {shortEdge, 0.055f};
+        
         case Hair::Bob: return {hanging(1.55f), 0.022f};
         case Hair::Long: return {hanging(1.44f), 0.02f};
         default: return {shortEdge, 0.013f};
@@ -34,6 +35,7 @@ Haircut HaircutOf(Hair hair) {
 }  // namespace
 
 void Sculptor::Head() {
+    const auto enlarged = m_.Push({kUp * kWidest * (1.0f - kHeadSize), {}, kOne * kHeadSize});
     const float jaw = figure_.physique.female ? 0.86f : 1.0f;
     const Form head{{{1.522f, 0.036f * jaw, 0.088f, -0.02f, Dye(Tint::Skin)},
                      {1.555f, 0.078f * jaw, 0.106f, 0.045f},
@@ -93,6 +95,7 @@ void Sculptor::FaceWear(const Form& head) {
     if (Wears(Wear::kBeard)) {
         Form beard = head.Grown(1.522f, 1.6f, 0.007f);
         beard.sections.front().y -= 0.012f;
+        beard.sections.back() = head.Grown(1.6f, 1.604f, 0.002f).sections.back();
         m_.brush = Dye(Tint::Hair);
         Skin(beard, {.capEnd = false});
     }
@@ -100,6 +103,7 @@ void Sculptor::FaceWear(const Form& head) {
         Form mask = head.Grown(1.522f, 1.64f, 0.008f);
         mask.sections.front() = {1.47f, 0.06f, 0.1f, 0.06f};
         mask.sections[2].front += 0.026f;
+        mask.sections[3].front += 0.016f;
         m_.brush = Dye(Tint::Trim);
         Skin(mask, {.capEnd = false});
     }
@@ -144,8 +148,16 @@ void Sculptor::Hairdo(const Form& head) {
 
 void Sculptor::HairExtras() {
     const int sides = Sides(6, 4);
+    // What shows of hanging hair from the front, beside the neck.
+    const auto lining = [&](float from) {
+        Skin({{{from, 0.095f, -0.01f, 0.09f, Dye(Tint::Hair, 0.7f)}, {kWidest, 0.112f, 0.0f, 0.1f}}, 4, 0.9f}, {.capEnd = false});
+    };
     switch (figure_.hair) {
-        case Hair::Quiff: return m_.Sphere({0.012f, 1.785f, 0.062f}, {0.082f, 0.042f, 0.072f}, Sides(8, 4), 3);
+        case Hair::Quiff:
+            return m_.Tube({{-0.075f, 1.755f, 0.06f}, {-0.035f, 1.772f, 0.088f}, {0.03f, 1.776f, 0.088f}, {0.085f, 1.745f, 0.062f}}, {0.012f, 0.036f, 0.04f, 0.014f}, sides);
+        case Hair::Afro: return m_.Sphere({0.0f, 1.745f, -0.035f}, {0.155f, 0.135f, 0.155f}, Sides(10, 6), Sides(6, 4));
+        case Hair::Bob: return lining(1.56f);
+        case Hair::Long: return lining(1.45f);
         case Hair::Bun: return m_.Sphere({0.0f, 1.81f, -0.09f}, kOne * 0.058f, sides, 4);
         case Hair::Ponytail:
             return m_.Tube({{0.0f, 1.75f, -0.1f}, {0.0f, 1.75f, -0.17f}, {0.0f, 1.65f, -0.2f}, {0.0f, 1.5f, -0.165f}},
@@ -172,7 +184,7 @@ void Sculptor::Hats(const Form& head) {
     };
     if (Wears(Wear::kCap)) {
         m_.brush = Dye(Tint::Cap);
-        Skin({{{1.725f, 0.121f, 0.13f, 0.136f}, {1.785f, 0.108f, 0.125f, 0.122f}, {1.835f, 0.05f, 0.075f, 0.06f}},
+        Skin({{{1.725f, 0.123f, 0.138f, 0.138f}, {1.8f, 0.112f, 0.14f, 0.116f}, {1.838f, 0.062f, 0.1f, 0.055f}},
               sides});
         m_.brush = Dye(Tint::Cap, 0.8f);
         peak(1.738f);
@@ -186,14 +198,13 @@ void Sculptor::Hats(const Form& head) {
                {1.825f, 0.095f, 0.1f, 0.11f},
                {1.85f, 0.04f, 0.04f, 0.05f}},
               sides});
-        Skin({{{1.61f, 0.135f, 0.03f, 0.155f, Dye(Tint::Hat, 0.85f)}, {1.71f, 0.135f, 0.06f, 0.155f}}, sides},
-             {.capEnd = false});
+        Skin({{{1.625f, 0.125f, 0.02f, 0.135f, Dye(Tint::Hat, 0.85f)}, {1.71f, 0.139f, 0.11f, 0.157f}}, sides}, {.capEnd = false});
     }
     if (Wears(Wear::kBrimHat)) {
         Skin({{{1.738f, 0.19f, 0.215f, 0.205f},
-               {1.752f, 0.117f, 0.132f, 0.132f, Dye(Tint::Hat, 0.45f)},
-               {1.782f, 0.113f, 0.13f, 0.128f, Dye(Tint::Hat)},
-               {1.86f, 0.088f, 0.11f, 0.1f}},
+               {1.752f, 0.12f, 0.144f, 0.132f, Dye(Tint::Hat, 0.45f)},
+               {1.782f, 0.116f, 0.142f, 0.128f, Dye(Tint::Hat)},
+               {1.85f, 0.092f, 0.125f, 0.1f}},
               sides});
     }
     if (Wears(Wear::kPeakedCap)) {
