@@ -7,11 +7,7 @@
 namespace Corvid::Content {
 namespace {
 
-MeshPtr Forge(void (Gunsmith::*design)()) {
-    Gunsmith smith;
-    (smith.*design)();
-    return smith.Build();
-}
+constexpr auto Forge = &Gunsmith::Forge;
 
 constexpr Grip kCupped = kHandlings[0].support;
 

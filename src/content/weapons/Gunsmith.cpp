@@ -2,6 +2,12 @@
 
 namespace Corvid::Content {
 
+std::shared_ptr<Mesh> Gunsmith::Forge(void (Gunsmith::*design)()) {
+    Gunsmith smith;
+    (smith.*design)();
+    return smith.m_.Build();
+}
+
 void Gunsmith::Slab(const Brush& finish, float width, const Outline& side) {
     constexpr float kChamferedFrom = 0.036f;
     m_.brush = finish;

@@ -27,10 +27,10 @@ public:
     void Minigun();
     void Grenade();
 
-    /// With its tail at `tail`.
-    void Rocket(Vec2 tail);
+    void Rocket();
 
-    std::shared_ptr<Mesh> Build() { return m_.Build(); }
+    /// The mesh of one of the designs above.
+    static std::shared_ptr<Mesh> Forge(void (Gunsmith::*design)());
 
 private:
     static constexpr Brush kBlued{.color = Color::Hex(0x4A5262), .gloss = 0.25f};

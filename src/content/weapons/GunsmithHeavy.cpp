@@ -25,11 +25,10 @@ void Gunsmith::RocketLauncher() {
     Turned(kWalnut, kBore, {{-0.38f, 0.034f}, {-0.35f, 0.045f}, {-0.07f, 0.045f}, {-0.04f, 0.034f}});
     Block(kPolymer, 0.016f, {0.04f, 0.14f}, {0.07f, 0.2f});
     Block(kPolymer, 0.01f, {0.29f, 0.14f}, {0.305f, 0.195f});
-    Rocket({0.3f, kBore});
+    m_.Within({{0.0f, kBore, 0.3f}}, [&] { Rocket(); });
 }
 
-void Gunsmith::Rocket(Vec2 tail) {
-    const auto placed = m_.Push({{0.0f, tail.y, tail.x}});
+void Gunsmith::Rocket() {
     Turned(kDrab, 0.0f, {{0.0f, 0.02f}, {0.1f, 0.022f}, {0.19f, 0.06f}, {0.25f, 0.06f}, {0.36f, 0.018f}});
     Turned(kRed, 0.0f, {{0.36f, 0.018f}, {0.4f, 0.008f}});
 }

@@ -5,9 +5,11 @@
 
 namespace Corvid::Content {
 
+inline constexpr float kFistAheadPitch = -90.0f;
+
 /// Turns a hanging hand until it points ahead with its thumb up.
 inline Quat FistAhead() {
-    return Quat::Euler(-90.0f, 0.0f, 0.0f);
+    return Quat::Euler(kFistAheadPitch, 0.0f, 0.0f);
 }
 
 /// Where a hand closes on something, and its Euler angles from FistAhead.

@@ -6,12 +6,11 @@ namespace Corvid::Content::Motions {
 namespace {
 
 constexpr Gait kStroll{
-    .speed = Pace::kRun * Pace::kStrollShare, .seconds = 1.12f, .height = 0.932f, .bounce = 0.017f, .lift = 0.045f};
+    .speed = Pace::kRun * Pace::kStrollShare, .seconds = 1.12f, .height = 0.944f, .bounce = 0.014f, .lift = 0.045f};
 constexpr Gait kStride{.speed = Pace::kRun * 0.32f,
                        .seconds = 0.88f,
                        .planted = 0.57f,
-                       .height = 0.918f,
-                       .bounce = 0.022f,
+                       .height = 0.932f, .bounce = 0.02f,
                        .lift = 0.06f,
                        .lean = 4.0f,
                        .twist = 7.0f,
@@ -67,7 +66,7 @@ constexpr float kHurry = 1.2f;
 AnimClip Idle() {
     return Cycle(5.0f, [](float t) {
         const float shift = Wave(t), breath = Wave(2.0f * t);
-        return Stance{.hips = {0.018f * shift, 0.95f + 0.002f * breath, 0.0f},
+        return Stance{.hips = {0.018f * shift, 0.954f + 0.001f * breath, 0.0f},
                       .pelvis = {0.0f, 2.0f * shift, 2.0f * shift},
                       .chest = {-1.2f * breath, -3.0f * shift, -3.0f * shift},
                       .head = {1.0f + breath, 7.0f * Wave(t + 0.15f), 0.0f},
@@ -165,8 +164,7 @@ Motion AimedSteps(bool crouched) {
         const float heading = 360.0f * static_cast<float>(i) / kDirections;
         const Vec3 way = Quat::Yaw(heading) * kForward;
         const Gait steps{.speed = Pace::kAim,
-                         .seconds = 0.62f,
-                         .planted = 0.5f,
+                         .seconds = 0.62f - 0.1f * std::abs(way.x), .planted = 0.5f - 0.08f * std::abs(way.x),
                          .heading = heading,
                          .height = crouched ? 0.64f : 0.895f,
                          .bounce = 0.008f,

@@ -9,7 +9,7 @@ namespace Corvid::Content {
 /// space and turns are Euler angles. Elbows, wrists and ankles are given as on the right on both sides, so +x is
 /// outwards. Left as it is, it stands at ease.
 struct Stance {
-    Vec3 hips{0.0f, 0.95f, 0.0f};
+    Vec3 hips{0.0f, 0.955f, 0.0f};
     Vec3 pelvis;
     Vec3 chest;  ///< Against the pelvis.
     Vec3 head;   ///< Against the model.

@@ -16,7 +16,8 @@ Vec3 Form::Corner(const Section& section, int index) const {
         return std::abs(v) < 1e-4f ? 0.0f : Sign(v) * std::pow(std::abs(v), 1.0f - squareness);
     };
     const float middle = (section.front - section.back) * 0.5f;
-    return {x + section.shift + squared(std::sin(angle)) * section.halfWidth, section.y,
+    const float reach = index == 0 || index == sides - 1 ? placket : kInfinity;
+    return {x + section.shift + Clamp(squared(std::sin(angle)) * section.halfWidth, -reach, reach), section.y,
             middle + squared(std::cos(angle)) * (section.front - middle)};
 }
 
@@ -37,7 +38,7 @@ Vec3 Form::Surface(Vec2 place, float lift, float facing) const {
 }
 
 Form Form::Grown(float bottom, float top, float by) const {
-    Form grown{{At(bottom)}, sides, squareness, x};
+    Form grown{{At(bottom)}, sides, squareness, x, placket};
     for (const Section& section : sections) {
         if (section.y > bottom && section.y < top) grown.sections.push_back(section);
     }

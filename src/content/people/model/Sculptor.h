@@ -22,6 +22,7 @@ struct Form {
     int sides = 8;
     float squareness = 0.15f;
     float x = 0.0f;  ///< Of the axis.
+    float placket = kInfinity;  ///< The most that the face in the middle of the front may reach to each side.
 
     Section At(float y) const;
 

@@ -30,13 +30,15 @@ Form Sculptor::TorsoForm() const {
              {1.4f, p.shoulders - 0.012f, depth - 0.01f, depth},
              {1.452f, p.shoulders - 0.045f, 0.06f, 0.074f},
              {1.49f, 0.062f, 0.042f, 0.062f}},
-            Sides(10, 6),
-            0.25f};
+            Sides(10, 6), 0.25f, 0.0f, Wears(Wear::kJacket) ? 0.046f : kInfinity};
 }
 
 void Sculptor::Torso() {
     const Form torso = TorsoForm();
-    Skin(torso);
+    const int shirtFrom = Wears(Wear::kTie) ? 3 : 2;
+    Skin(torso, {.paint = [&](int band, int side, Brush& brush) {
+        if (side == torso.sides - 1 && band >= shirtFrom) brush = Dye(Tint::Shirt);
+    }});
     const float neck = figure_.physique.female ? 0.04f : 0.051f;
     Skin({{{1.46f, neck + 0.005f, neck, neck + 0.012f, Dye(Tint::Skin, 0.95f)}, {1.58f, neck, neck, neck + 0.005f}},
           Sides(8, 4)},
@@ -96,8 +98,8 @@ void Sculptor::Leg(const BodySide& side) {
                     {0.25f, 0.052f, 0.05f, 0.06f, Dye(Tint::Shins)},
                     {0.39f, 0.062f, 0.056f, 0.076f},
                     {0.5f, 0.06f, 0.068f, 0.058f, Dye(Tint::Shins)},
-                    {0.58f, 0.069f, 0.076f, 0.07f, Dye(Tint::Thighs)},
-                    {0.8f, thigh, 0.088f, 0.096f, Dye(Tint::Thighs)},
+                    {0.58f, 0.069f, 0.076f, 0.07f, Dye(Wears(Wear::kSkirt) ? Tint::Trim : Tint::Thighs)},
+                    {0.8f, thigh, 0.088f, 0.096f},
                     {0.95f, 0.062f, 0.07f, 0.085f, {}, figure_.physique.hips - 0.175f}},
                    Sides(8, 4),
                    near_ ? 0.1f : 0.5f,

@@ -10,29 +10,27 @@ const LoftSetup kOpenEnded{.capStart = false, .capEnd = false};
 }  // namespace
 
 void Sculptor::Jacket(const Form& torso) {
-    Form hem = torso.Grown(0.92f, 1.12f, 0.012f);
-    hem.sections.front().halfWidth += 0.014f;
-    hem.sections.back() = torso.At(1.12f);
+    Form hem = torso.Grown(0.92f, kWaistline, 0.01f);
+    hem.sections.front().halfWidth += 0.012f;
+    hem.sections.push_back(torso.At(kWaistline + 0.03f));
     m_.brush = Dye(Tint::Jacket);
     Skin(hem, kOpenEnded);
 
-    m_.brush = Dye(Tint::Shirt);
-    Band(torso, {Wears(Wear::kTie) ? 0.0f : 0.036f, Wears(Wear::kTie) ? 1.14f : 1.12f}, {0.05f, 1.489f}, 0.003f);
-    if (!Wears(Wear::kTie)) Band(hem, {0.04f, 0.96f}, {0.036f, 1.12f}, 0.004f);
+    
     if (!near_) return;
 
     m_.brush = Dye(Tint::Jacket, 0.78f);
     m_.Mirrored([&] {
-        Decal(torso, {{0.026f, 1.28f}, {0.105f, 1.4f}, {0.04f, 1.4f}}, {}, 0.009f);
-        Decal(torso, {{0.04f, 1.4f}, {0.09f, 1.4f}, {0.08f, 1.452f}, {0.046f, 1.452f}}, {}, 0.009f);
+        Decal(torso, {{0.046f, 1.28f}, {0.11f, 1.4f}, {0.046f, 1.4f}}, {}, 0.009f);
+        Decal(torso, {{0.046f, 1.4f}, {0.095f, 1.4f}, {0.08f, 1.452f}, {0.046f, 1.452f}}, {}, 0.009f);
     });
     Skin({{{1.455f, 0.088f, 0.05f, 0.085f}, {1.52f, 0.068f, 0.01f, 0.078f}}, 8}, {.capStart = false});
 }
 
 void Sculptor::Trimmings(const Form& torso) {
     m_.brush = Dye(Tint::Trim);
-    if (Wears(Wear::kTie)) Band(torso, {0.026f, 1.19f}, {0.011f, 1.47f}, 0.008f);
-    if (Wears(Wear::kStripe)) Skin(torso.Grown(1.24f, 1.33f, 0.004f), kOpenEnded);
+    if (Wears(Wear::kTie)) Band(torso, {0.027f, 1.17f}, {0.012f, 1.48f}, 0.009f);
+    if (Wears(Wear::kStripe)) Skin(torso.Grown(1.28f, 1.36f, 0.004f), kOpenEnded);
     if (!near_) return;
 
     if (!Wears(Wear::kTie | Wear::kJacket | Wear::kVest)) {
@@ -78,7 +76,7 @@ void Sculptor::Gear(const Form& torso) {
 }
 
 void Sculptor::Skirt(const Form& torso) {
-    constexpr float kHem = 0.6f;
+    constexpr float kHem = 0.57f;
     constexpr float kSeat = 0.92f;
     Form skirt = torso.Grown(kSeat, kWaistline, 0.006f);
     skirt.sections.insert(skirt.sections.begin(), {kHem, figure_.physique.hips + 0.05f, 0.15f, 0.165f});
