@@ -1,8 +1,10 @@
 #include "content/people/Characters.h"
 
+#include "content/effects/Effects.h"
 #include "content/people/Pace.h"
 #include "content/people/PersonModel.h"
 #include "content/people/Ragdoll.h"
+#include "content/people/model/Skeleton.h"
 #include "content/sound/Sounds.h"
 #include "core/character/ChangeParent.h"
 #include "core/character/GroundStay.h"
@@ -12,6 +14,7 @@
 #include "core/weapons/Weapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/effects/BlobShadow.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr float kMass = 70.0f;
 constexpr CapsuleSetup kCapsule{.radius = 0.3f, .height = 1.8f, .centre = {0.0f, 0.9f, 0.0f}};
+constexpr Vec2 kFootprint{0.7f, 0.6f};
 constexpr ControllerStats kStats{Pace::kRun, Pace::kSprint, Pace::kCrouch, Pace::kAim, 10.0f};
 
 /// A swimmer is held just under the depth at which swimming starts, so that the least rise of a beach lets him stand.
@@ -70,6 +74,11 @@ void GiveVoice(StatesManager& character, bool female) {
 void GiveEffects(StatesManager& character) {
     Object& root = character.Self();
     character.shadow = root.AddChild(StatesManager::kShadowName);
+    character.shadow->Add<BlobShadow>(kFootprint);
+    character.flameParticle = AddBodyFire(character.activeModel->AddChild("Fire", {Rest::kHips}));
+    character.waterSplash = root.AddChild("Splash", {kUp * Pace::kSwimDepth});
+    character.waterSplash->SetActive(false);
+    AddSwimRipples(*character.waterSplash);
 }
 
 StatesManager& BuildCharacter(Object& root, Role role, int variant, const ResourcesPtr& resources) {

@@ -1,5 +1,7 @@
 #include "content/weapons/Armoury.h"
 
+#include <optional>
+
 #include "content/sound/Sounds.h"
 #include "content/weapons/GunModels.h"
 #include "content/weapons/HeldWeapon.h"

@@ -14,6 +14,7 @@ struct GunModel {
     MeshPtr mesh;
     Vec3 muzzle;
     Grip support;  ///< Of the left hand.
+    float flash = 1.0f;  ///< Times the usual size.
 };
 
 /// Made once, in the catalogue's order. The fists have none.

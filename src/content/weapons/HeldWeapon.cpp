@@ -1,5 +1,6 @@
 #include "content/weapons/HeldWeapon.h"
 
+#include "content/effects/Effects.h"
 #include "content/sound/Sounds.h"
 #include "content/weapons/GunModels.h"
 #include "content/weapons/Projectiles.h"
@@ -13,6 +14,8 @@
 
 namespace Corvid::Content {
 namespace {
+
+constexpr float kDrawDistance = 70.0f;
 
 void AddLauncher(Object& root, Object& muzzle, int weaponId, const AimLinks& links) {
     const bool lobs = weaponId == WeaponId::kGrenadeLauncher;
@@ -42,9 +45,14 @@ void BuildHeldWeapon(Object& root, int weaponId, const AimLinks* links) {
     // The scope's view hides the children of the first child, so the mesh is one of those.
     const GunModel& model = GunModelOf(weaponId);
     Object& gun = root.AddChild("Gun", {Rest::kPalm, FistAhead().Inverse()});
-    gun.AddChild("Parts").Add<MeshRenderer>(model.mesh, GunMaterial(), Shadow::Moving).drawDistance = 70.0f;
+    gun.AddChild("Parts").Add<MeshRenderer>(model.mesh, GunMaterial(), Shadow::Moving).drawDistance = kDrawDistance;
     hook.leftHandIK = gun.AddChild("Left Hand", model.support.Wrist(kLeftSide));
     Object& muzzle = gun.AddChild("Muzzle", {model.muzzle});
+    if (weaponId == WeaponId::kFlame) {
+        AddFlameJet(muzzle);
+    } else {
+        AddMuzzleFlash(muzzle, model.flash);
+    }
 
     // What follows listens to the player's controls.
     if (!links) return;

@@ -1,5 +1,6 @@
 #include "content/weapons/Projectiles.h"
 
+#include "content/effects/Effects.h"
 #include "content/kit/Palette.h"
 #include "content/weapons/GunModels.h"
 #include "content/weapons/Gunsmith.h"
@@ -14,17 +15,13 @@
 namespace Corvid::Content {
 namespace {
 
-void BuildProjectile(Object& root, const std::shared_ptr<const BulletObject>& asset, const MeshPtr& mesh, float trailWidth) {
+void BuildProjectile(Object& root, const std::shared_ptr<const BulletObject>& asset, const MeshPtr& mesh) {
     root.name = asset->name;
     root.SetLayer(Layer::kProjectiles);
     root.Add<Bullet>().bullet = asset;
     root.Add<Body>({.useGravity = false, .freeze = Freeze::Rotation});
     root.Add<SphereCollider>({.radius = 0.12f});
     root.Add<MeshRenderer>(mesh, GunMaterial());
-
-    Trail& trail = root.Add<Trail>();
-    trail.width = trailWidth;
-    trail.color = Palette::kChalk.WithAlpha(0.6f);
 }
 
 }  // namespace
@@ -43,12 +40,16 @@ const std::shared_ptr<const BulletObject>& RocketAsset() {
 
 void BuildGrenade(Object& root) {
     static const MeshPtr mesh = Gunsmith::Forge(&Gunsmith::Grenade);
-    BuildProjectile(root, GrenadeAsset(), mesh, 0.08f);
+    BuildProjectile(root, GrenadeAsset(), mesh);
+    Trail& trail = root.Add<Trail>();
+    trail.width = 0.08f;
+    trail.color = Palette::kChalk.WithAlpha(0.6f);
 }
 
 void BuildRocket(Object& root) {
     static const MeshPtr mesh = Gunsmith::Forge(&Gunsmith::Rocket);
-    BuildProjectile(root, RocketAsset(), mesh, 0.3f);
+    BuildProjectile(root, RocketAsset(), mesh);
+    AddRocketTrail(root.AddChild("Exhaust", At(kZero, 180.0f)));
 }
 
 void BuildPathPreview(Object& root) {
