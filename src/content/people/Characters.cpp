@@ -156,7 +156,8 @@ Template PersonTemplate(Role role, int variant, ResourcesPtr resources) {
 
 std::vector<Template> PersonTemplates(Role role, const ResourcesPtr& resources) {
     std::vector<Template> templates;
-    for (int variant = 0; variant < std::ssize(LooksOf(role)); ++variant) templates.push_back(PersonTemplate(role, variant, resources));
+    for (int variant = 0; variant < std::ssize(LooksOf(role)); ++variant)
+        templates.push_back(PersonTemplate(role, variant, resources));
     return templates;
 }
 

@@ -9,8 +9,8 @@ namespace Corvid::Content {
 using ResourcesPtr = std::shared_ptr<const ResourcesManager>;
 
 /// Makes `root` the player's character, on his layer and with his tag: body, capsule, model, ragdoll, voice, effects,
-/// GroundStay and a StatesManager that is ready for Init once it has its `p_references`. Whatever drives him or shows his
-/// state (InputHandler, PlayerManager, DriveVehicle, BloodScreen) is for the scene to add. `resources` holds
+/// GroundStay and a StatesManager that is ready for Init once it has its `p_references`. Whatever drives him or shows
+/// his state (InputHandler, PlayerManager, DriveVehicle, BloodScreen) is for the scene to add. `resources` holds
 /// PlayerWeapons.
 StatesManager& BuildPlayer(Object& root, const ResourcesPtr& resources, int outfit = 0);
 

@@ -48,7 +48,8 @@ Animator& BuildPersonModel(Object& model, Role role, int variant) {
 
 std::vector<MaterialPtr> OutfitMaterials() {
     std::vector<MaterialPtr> materials;
-    for (int outfit = 0; outfit < kOutfitCount; ++outfit) materials.push_back(AppearanceOf(Role::Player, outfit).material);
+    for (int outfit = 0; outfit < kOutfitCount; ++outfit)
+        materials.push_back(AppearanceOf(Role::Player, outfit).material);
     return materials;
 }
 

@@ -10,8 +10,8 @@ class Object;
 
 namespace Corvid::Content {
 
-/// Makes `model` a person who stands at ease, with bones, a SkinnedMeshRenderer and an Animator but no rules: for menus,
-/// portraits and previews, and the core of every character. `variant` counts round the role's looks.
+/// Makes `model` a person who stands at ease, with bones, a SkinnedMeshRenderer and an Animator but no rules: for
+/// menus, portraits and previews, and the core of every character. `variant` counts round the role's looks.
 Animator& BuildPersonModel(Object& model, Role role, int variant = 0);
 
 /// The player's outfits, in order. Each fits the mesh of his model.

@@ -24,10 +24,14 @@ constexpr float kAngularDrag = 2.5f;
 
 const Part kPelvis{9.0f, 0.125f, -0.13f, 0.16f};
 const Part kChest{10.0f, 0.135f, -0.06f, 0.27f, {.anchor = kUp * -0.08f, .twistLow = -20.0f, .twistHigh = 45.0f}};
-const Part kHead{4.0f, 0.115f, -0.02f, 0.25f, {.twistLow = -35.0f, .twistHigh = 35.0f, .swing1 = 35.0f, .swing2 = 30.0f}};
-const Part kUpperArm{3.5f, 0.05f, -0.29f, -0.04f, {.twistLow = -130.0f, .twistHigh = 55.0f, .swing1 = 65.0f, .swing2 = 65.0f}};
-const Part kLowerArm{3.0f, 0.045f, -0.37f, 0.0f, {.twistLow = -135.0f, .twistHigh = 0.0f, .swing1 = 8.0f, .swing2 = 8.0f}};
-const Part kThigh{6.0f, 0.075f, -0.42f, -0.04f, {.twistLow = -90.0f, .twistHigh = 25.0f, .swing1 = 30.0f, .swing2 = 30.0f}};
+const Part kHead{
+    4.0f, 0.115f, -0.02f, 0.25f, {.twistLow = -35.0f, .twistHigh = 35.0f, .swing1 = 35.0f, .swing2 = 30.0f}};
+const Part kUpperArm{
+    3.5f, 0.05f, -0.29f, -0.04f, {.twistLow = -130.0f, .twistHigh = 55.0f, .swing1 = 65.0f, .swing2 = 65.0f}};
+const Part kLowerArm{
+    3.0f, 0.045f, -0.37f, 0.0f, {.twistLow = -135.0f, .twistHigh = 0.0f, .swing1 = 8.0f, .swing2 = 8.0f}};
+const Part kThigh{
+    6.0f, 0.075f, -0.42f, -0.04f, {.twistLow = -90.0f, .twistHigh = 25.0f, .swing1 = 30.0f, .swing2 = 30.0f}};
 const Part kShin{4.5f, 0.065f, -0.48f, 0.0f, {.twistLow = 0.0f, .twistHigh = 125.0f, .swing1 = 5.0f, .swing2 = 5.0f}};
 
 Body& AddPart(StatesManager& character, Bone bone, const Part& part, Body* parent) {

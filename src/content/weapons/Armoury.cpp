@@ -78,23 +78,24 @@ W_AudioHolder Voice(const Row& row) {
 }
 
 WeaponPtr MakeWeapon(const Row& row, float damageShare, const std::optional<AimLinks>& links) {
-    return Share<Weapon>({.id = row.id,
-                          .m_h_ik = AimedHand(row.type),
-                          .model = [id = row.id, links](Object& root) { BuildHeldWeapon(root, id, links ? &*links : nullptr); },
-                          .audio = Voice(row),
-                          .bulletAmount = row.pellets,
-                          .spread = row.spread,
-                          .range = row.range,
-                          .fireRate = row.fireRate,
-                          .magazineAmmo = row.magazine,
-                          .maxAmmo = row.carried,
-                          .damage = row.damage * damageShare,
-                          .randomDamage = row.damage * damageShare * kDamageScatter,
-                          .scope = row.id == kSniper,
-                          .useGren = row.damage == 0.0f,
-                          .weaponType = row.type,
-                          .recoilY = Kick(row.recoil.climb / 90.0f),
-                          .recoilZ = Kick(-row.recoil.push)});
+    return Share<Weapon>(
+        {.id = row.id,
+         .m_h_ik = AimedHand(row.type),
+         .model = [id = row.id, links](Object& root) { BuildHeldWeapon(root, id, links ? &*links : nullptr); },
+         .audio = Voice(row),
+         .bulletAmount = row.pellets,
+         .spread = row.spread,
+         .range = row.range,
+         .fireRate = row.fireRate,
+         .magazineAmmo = row.magazine,
+         .maxAmmo = row.carried,
+         .damage = row.damage * damageShare,
+         .randomDamage = row.damage * damageShare * kDamageScatter,
+         .scope = row.id == kSniper,
+         .useGren = row.damage == 0.0f,
+         .weaponType = row.type,
+         .recoilY = Kick(row.recoil.climb / 90.0f),
+         .recoilZ = Kick(-row.recoil.push)});
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ std::vector<WeaponPtr> PlayerWeapons(const AimLinks& links) {
 
 std::vector<WeaponPtr> AIWeapons() {
     std::vector<WeaponPtr> weapons;
-    for (const Row& row : kRows) weapons.push_back(MakeWeapon(row, row.type == melee ? kAIFistShare : kAIGunShare, std::nullopt));
+    for (const Row& row : kRows)
+        weapons.push_back(MakeWeapon(row, row.type == melee ? kAIFistShare : kAIGunShare, std::nullopt));
     return weapons;
 }
 

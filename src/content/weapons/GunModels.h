@@ -13,7 +13,7 @@ struct GunModel {
     int weaponId = 0;
     MeshPtr mesh;
     Vec3 muzzle;
-    Grip support;  ///< Of the left hand.
+    Grip support;        ///< Of the left hand.
     float flash = 1.0f;  ///< Times the usual size.
 };
 

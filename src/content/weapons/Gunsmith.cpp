@@ -25,7 +25,8 @@ void Gunsmith::Wire(const Brush& finish, const std::vector<Vec2>& path, float ra
 
 void Gunsmith::Turned(const Brush& finish, float height, const std::vector<Vec2>& profile, int sides, float aside) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back({AtZ(Ellipse({point.y, point.y}, sides), point.x, {aside, height})});
+    for (const Vec2 point : profile)
+        rings.push_back({AtZ(Ellipse({point.y, point.y}, sides), point.x, {aside, height})});
     m_.brush = finish;
     m_.Loft(rings);
 }
@@ -43,7 +44,11 @@ void Gunsmith::Handle(const Brush& finish) {
 }
 
 void Gunsmith::Post(const Brush& finish, Vec2 top) {
-    Slab(finish, 0.032f, {{top.x - 0.02f, top.y}, {top.x - 0.016f, top.y - 0.12f}, {top.x + 0.018f, top.y - 0.12f}, {top.x + 0.022f, top.y}});
+    Slab(finish, 0.032f,
+         {{top.x - 0.02f, top.y},
+          {top.x - 0.016f, top.y - 0.12f},
+          {top.x + 0.018f, top.y - 0.12f},
+          {top.x + 0.022f, top.y}});
 }
 
 }  // namespace Corvid::Content

@@ -48,7 +48,8 @@ void Gunsmith::Flamethrower() {
     Turned(kChrome, 0.08f, {{0.3f, 0.018f}, {0.52f, 0.018f}, {0.55f, 0.04f}});
     Barrel(kBlued, 0.08f, 0.55f, 0.7f, 0.042f);
     Wire(kBrass, {{0.32f, 0.05f}, {0.52f, 0.025f}, {0.71f, 0.025f}, {0.735f, 0.045f}}, 0.007f);
-    Turned({.color = Color::Hex(0x6FC3FF), .glow = 1.0f}, 0.052f, {{0.73f, 0.004f}, {0.745f, 0.012f}, {0.785f, 0.001f}}, 4);
+    Turned({.color = Color::Hex(0x6FC3FF), .glow = 1.0f}, 0.052f, {{0.73f, 0.004f}, {0.745f, 0.012f}, {0.785f, 0.001f}},
+           4);
 }
 
 void Gunsmith::Minigun() {
@@ -59,7 +60,8 @@ void Gunsmith::Minigun() {
     Wire(kBlued, {{-0.02f, -0.07f}, {0.12f, -0.09f}}, 0.014f);
     Turned(kBlued, kAxis, {{0.09f, 0.055f}, {0.11f, 0.08f}, {0.36f, 0.08f}, {0.4f, 0.058f}});
     Wire(kPolymer, {{0.19f, 0.03f}, {0.215f, 0.12f}, {0.325f, 0.12f}, {0.35f, 0.03f}}, 0.014f);
-    for (const Vec2 place : Ellipse({0.036f, 0.036f}, kBarrels)) Turned(kChrome, kAxis + place.y, {{0.4f, 0.012f}, {0.9f, 0.012f}}, 4, place.x);
+    for (const Vec2 place : Ellipse({0.036f, 0.036f}, kBarrels))
+        Turned(kChrome, kAxis + place.y, {{0.4f, 0.012f}, {0.9f, 0.012f}}, 4, place.x);
     for (const float at : {0.58f, 0.82f}) Turned(kPolymer, kAxis, {{at, 0.057f}, {at + 0.035f, 0.057f}});
     Block(kDrab, 0.13f, {0.15f, -0.25f}, {0.34f, -0.11f});
     Block(kBrass, 0.134f, {0.19f, -0.2f}, {0.3f, -0.17f});

@@ -56,7 +56,8 @@ void BuildHeldWeapon(Object& root, int weaponId, const AimLinks* links) {
 
     // What follows listens to the player's controls.
     if (!links) return;
-    if (weaponId == WeaponId::kGrenadeLauncher || weaponId == WeaponId::kRpg) AddLauncher(root, muzzle, weaponId, *links);
+    if (weaponId == WeaponId::kGrenadeLauncher || weaponId == WeaponId::kRpg)
+        AddLauncher(root, muzzle, weaponId, *links);
     if (weaponId == WeaponId::kMinigun) AddWhine(root);
     if (weaponId == WeaponId::kFlame) muzzle.Add<FlameDamage>();
 }

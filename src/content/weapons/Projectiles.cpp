@@ -27,14 +27,24 @@ void BuildProjectile(Object& root, const std::shared_ptr<const BulletObject>& as
 }  // namespace
 
 const std::shared_ptr<const BulletObject>& GrenadeAsset() {
-    static const std::shared_ptr<const BulletObject> asset = Share<BulletObject>(
-        {.name = "Grenade", .velocity = 26.0f, .gravity = 9.81f, .step = 0.04f, .destroyTime = 4.0f, .explosionRadius = 5.0f, .centerDamage = 140.0f});
+    static const std::shared_ptr<const BulletObject> asset = Share<BulletObject>({.name = "Grenade",
+                                                                                  .velocity = 26.0f,
+                                                                                  .gravity = 9.81f,
+                                                                                  .step = 0.04f,
+                                                                                  .destroyTime = 4.0f,
+                                                                                  .explosionRadius = 5.0f,
+                                                                                  .centerDamage = 140.0f});
     return asset;
 }
 
 const std::shared_ptr<const BulletObject>& RocketAsset() {
-    static const std::shared_ptr<const BulletObject> asset = Share<BulletObject>(
-        {.name = "Rocket", .velocity = 55.0f, .gravity = 0.0f, .step = 0.05f, .destroyTime = 4.0f, .explosionRadius = 7.0f, .centerDamage = 260.0f});
+    static const std::shared_ptr<const BulletObject> asset = Share<BulletObject>({.name = "Rocket",
+                                                                                  .velocity = 55.0f,
+                                                                                  .gravity = 0.0f,
+                                                                                  .step = 0.05f,
+                                                                                  .destroyTime = 4.0f,
+                                                                                  .explosionRadius = 7.0f,
+                                                                                  .centerDamage = 260.0f});
     return asset;
 }
 
@@ -53,8 +63,8 @@ void BuildRocket(Object& root) {
 }
 
 void BuildPathPreview(Object& root) {
-    static const MaterialPtr material =
-        MakeMaterial({.color = Palette::kAccent.WithAlpha(0.7f), .blend = Blend::Alpha, .lit = false, .twoSided = true});
+    static const MaterialPtr material = MakeMaterial(
+        {.color = Palette::kAccent.WithAlpha(0.7f), .blend = Blend::Alpha, .lit = false, .twoSided = true});
     root.name = "Path preview";
     root.Add<MeshRenderer>(nullptr, material);
     root.Add<PathPreview>();

@@ -4,7 +4,8 @@
 
 namespace Corvid::Content {
 
-/// What the two launchers fire. The scene keeps a pool of each under the asset's `name`, built by the function below it.
+/// What the two launchers fire. The scene keeps a pool of each under the asset's `name`, built by the function below
+/// it.
 const std::shared_ptr<const BulletObject>& GrenadeAsset();
 void BuildGrenade(Object& root);
 

@@ -10,7 +10,8 @@ namespace {
 using namespace Corvid::Content;
 
 constexpr Bounds kOnePerson{{-0.35f, 0.0f, -0.35f}, {0.35f, 1.9f, 0.35f}};
-constexpr Role kRoles[] = {Role::Player, Role::Partner, Role::Police, Role::Swat, Role::Soldier, Role::Gangster, Role::Citizen, Role::Dancer};
+constexpr Role kRoles[] = {Role::Player,  Role::Partner,  Role::Police,  Role::Swat,
+                           Role::Soldier, Role::Gangster, Role::Citizen, Role::Dancer};
 
 /// A picture of each look, with the camera where it is.
 std::vector<Bitmap> CaptureCast(Stage& stage) {
@@ -85,12 +86,19 @@ auto Playing(AnimId state, AnimId parameter = "vertical", float value = 0.0f) {
 }
 
 const View kWalk("walk", [](Stage& stage) {
-    Film(stage, {{Moving(Pace::kStrollShare), 1.12f, 90.0f}, {Moving(Pace::kStrollShare), 1.12f, 30.0f}, {Moving(0.3f), 0.9f}, {Moving(0.5f), 0.76f}},
+    Film(stage,
+         {{Moving(Pace::kStrollShare), 1.12f, 90.0f},
+          {Moving(Pace::kStrollShare), 1.12f, 30.0f},
+          {Moving(0.3f), 0.9f},
+          {Moving(0.5f), 0.76f}},
          Role::Citizen);
 });
 
 const View kRun("run", [](Stage& stage) {
-    Film(stage, {{Moving(1.0f), 0.66f, 90.0f}, {Moving(1.0f), 0.66f, 165.0f}, {Moving(1.0f, {"sprint"}), 0.56f}, {Moving(1.0f, {"crouch"}), 0.78f}});
+    Film(stage, {{Moving(1.0f), 0.66f, 90.0f},
+                 {Moving(1.0f), 0.66f, 165.0f},
+                 {Moving(1.0f, {"sprint"}), 0.56f},
+                 {Moving(1.0f, {"crouch"}), 0.78f}});
 });
 
 const View kPunch("punch", [](Stage& stage) {
@@ -113,8 +121,11 @@ const View kDances("people-dances", [](Stage& stage) {
 });
 
 const View kTroubles("people-troubles", [](Stage& stage) {
-    Film(stage, {{Moving(1.0f, {"Water"}), 1.0f, 60.0f}, {Moving(0.0f, {"Falling"}), 0.7f, 30.0f}, {Moving(0.0f, {"Flame"}), 0.9f, 30.0f},
-                 {Playing("Fright"), 1.0f, 40.0f, false}, {Moving(0.0f, {"aiming"}, 1.0f), 0.62f, 170.0f}});
+    Film(stage, {{Moving(1.0f, {"Water"}), 1.0f, 60.0f},
+                 {Moving(0.0f, {"Falling"}), 0.7f, 30.0f},
+                 {Moving(0.0f, {"Flame"}), 0.9f, 30.0f},
+                 {Playing("Fright"), 1.0f, 40.0f, false},
+                 {Moving(0.0f, {"aiming"}, 1.0f), 0.62f, 170.0f}});
 });
 
 const View kWeapons("weapons", [](Stage& stage) {

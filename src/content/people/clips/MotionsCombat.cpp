@@ -138,7 +138,8 @@ Motion Flinches() {
 Motion Fright() {
     constexpr Stance kCower{.chest = {22.0f, 0.0f, 0.0f},
                             .head = {20.0f, 0.0f, 0.0f},
-                            .leftHand = {-0.19f, 1.66f, 0.08f}, .rightHand = {0.19f, 1.66f, 0.08f},
+                            .leftHand = {-0.19f, 1.66f, 0.08f},
+                            .rightHand = {0.19f, 1.66f, 0.08f},
                             .leftElbow = {0.6f, -0.4f, 1.0f},
                             .rightElbow = {0.6f, -0.4f, 1.0f},
                             .carried = 1.0f};

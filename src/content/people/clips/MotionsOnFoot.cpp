@@ -10,7 +10,8 @@ constexpr Gait kStroll{
 constexpr Gait kStride{.speed = Pace::kRun * 0.32f,
                        .seconds = 0.88f,
                        .planted = 0.57f,
-                       .height = 0.932f, .bounce = 0.02f,
+                       .height = 0.932f,
+                       .bounce = 0.02f,
                        .lift = 0.06f,
                        .lean = 4.0f,
                        .twist = 7.0f,
@@ -57,7 +58,8 @@ constexpr Gait kSneak{.speed = Pace::kCrouch,
                       .lift = 0.09f,
                       .lean = 36.0f,
                       .twist = 4.0f,
-                      .swing = 16.0f, .elbow = 105.0f,
+                      .swing = 16.0f,
+                      .elbow = 105.0f,
                       .track = {0.12f, 0.0f, 0.0f}};
 
 /// Officers run a fifth faster than others.
@@ -164,7 +166,8 @@ Motion AimedSteps(bool crouched) {
         const float heading = 360.0f * static_cast<float>(i) / kDirections;
         const Vec3 way = Quat::Yaw(heading) * kForward;
         const Gait steps{.speed = Pace::kAim,
-                         .seconds = 0.62f - 0.1f * std::abs(way.x), .planted = 0.5f - 0.08f * std::abs(way.x),
+                         .seconds = 0.62f - 0.1f * std::abs(way.x),
+                         .planted = 0.5f - 0.08f * std::abs(way.x),
                          .heading = heading,
                          .height = crouched ? 0.64f : 0.895f,
                          .bounce = 0.008f,

@@ -13,7 +13,7 @@ struct Section {
     float front = 0.0f;  ///< Metres from the part's axis.
     float back = 0.0f;
     std::optional<Brush> brush;  ///< Paints the part from here up.
-    float shift = 0.0f;  ///< Sideways, off the axis.
+    float shift = 0.0f;          ///< Sideways, off the axis.
 };
 
 /// A body part as its sections from the bottom up, around an upright axis.
@@ -21,7 +21,7 @@ struct Form {
     std::vector<Section> sections;
     int sides = 8;
     float squareness = 0.15f;
-    float x = 0.0f;  ///< Of the axis.
+    float x = 0.0f;             ///< Of the axis.
     float placket = kInfinity;  ///< The most that the face in the middle of the front may reach to each side.
 
     Section At(float y) const;

@@ -5,7 +5,8 @@ namespace Corvid::Content {
 namespace {
 
 Form Thickened(Form form, float factor) {
-    for (Section& s : form.sections) s = {s.y, s.halfWidth * factor, s.front * factor, s.back * factor, s.brush, s.shift};
+    for (Section& s : form.sections)
+        s = {s.y, s.halfWidth * factor, s.front * factor, s.back * factor, s.brush, s.shift};
     return form;
 }
 
@@ -30,15 +31,18 @@ Form Sculptor::TorsoForm() const {
              {1.4f, p.shoulders - 0.012f, depth - 0.01f, depth},
              {1.452f, p.shoulders - 0.045f, 0.06f, 0.074f},
              {1.49f, 0.062f, 0.042f, 0.062f}},
-            Sides(10, 6), 0.25f, 0.0f, Wears(Wear::kJacket) ? 0.046f : kInfinity};
+            Sides(10, 6),
+            0.25f,
+            0.0f,
+            Wears(Wear::kJacket) ? 0.046f : kInfinity};
 }
 
 void Sculptor::Torso() {
     const Form torso = TorsoForm();
     const int shirtFrom = Wears(Wear::kTie) ? 3 : 2;
     Skin(torso, {.paint = [&](int band, int side, Brush& brush) {
-        if (side == torso.sides - 1 && band >= shirtFrom) brush = Dye(Tint::Shirt);
-    }});
+             if (side == torso.sides - 1 && band >= shirtFrom) brush = Dye(Tint::Shirt);
+         }});
     const float neck = figure_.physique.female ? 0.04f : 0.051f;
     Skin({{{1.46f, neck + 0.005f, neck, neck + 0.012f, Dye(Tint::Skin, 0.95f)}, {1.58f, neck, neck, neck + 0.005f}},
           Sides(8, 4)},
@@ -56,7 +60,9 @@ void Sculptor::Arm(const BodySide& side) {
                     {1.05f, 0.045f, 0.048f, 0.05f},
                     {1.115f, 0.042f, 0.042f, 0.05f, Dye(Tint::LowerSleeve)},
                     {1.21f, 0.052f, 0.057f, 0.056f, Dye(Tint::UpperSleeve)},
-                    {1.33f, 0.058f, 0.063f, 0.063f, {}, -0.002f}, {1.4f, 0.06f, 0.064f, 0.068f, Dye(Tint::UpperSleeve), -0.01f}, {1.44f, 0.046f, 0.044f, 0.05f, {}, -0.042f}},
+                    {1.33f, 0.058f, 0.063f, 0.063f, {}, -0.002f},
+                    {1.4f, 0.06f, 0.064f, 0.068f, Dye(Tint::UpperSleeve), -0.01f},
+                    {1.44f, 0.046f, 0.044f, 0.05f, {}, -0.042f}},
                    Sides(6, 4),
                    near_ ? 0.15f : 0.5f,
                    figure_.physique.shoulders};
@@ -65,7 +71,8 @@ void Sculptor::Arm(const BodySide& side) {
            {0.885f, side.lowerArm},
            {1.06f, side.lowerArm},
            {1.17f, side.upperArm},
-           {1.37f, side.upperArm}, {1.47f, side.shoulder}});
+           {1.37f, side.upperArm},
+           {1.47f, side.shoulder}});
     m_.Within({Rest::kWrist.WithX(figure_.physique.shoulders), {}, kOne * std::sqrt(figure_.physique.limbs)},
               [&] { Fist(); });
     Weigh({{0.0f, side.hand}});

@@ -16,7 +16,6 @@ void Sculptor::Jacket(const Form& torso) {
     m_.brush = Dye(Tint::Jacket);
     Skin(hem, kOpenEnded);
 
-    
     if (!near_) return;
 
     m_.brush = Dye(Tint::Jacket, 0.78f);

@@ -25,7 +25,7 @@ Haircut HaircutOf(Hair hair) {
     };
     switch (hair) {
         case Hair::Balding: return {{{0.25f, 1.79f}, {0.41f, 1.67f}, {0.58f, 1.67f}, {0.75f, 1.6f}}, 0.008f};
-        
+
         case Hair::Bob: return {hanging(1.55f), 0.022f};
         case Hair::Long: return {hanging(1.44f), 0.02f};
         default: return {shortEdge, 0.013f};
@@ -150,11 +150,16 @@ void Sculptor::HairExtras() {
     const int sides = Sides(6, 4);
     // What shows of hanging hair from the front, beside the neck.
     const auto lining = [&](float from) {
-        Skin({{{from, 0.095f, -0.01f, 0.09f, Dye(Tint::Hair, 0.7f)}, {kWidest, 0.112f, 0.0f, 0.1f}}, 4, 0.9f}, {.capEnd = false});
+        Skin({{{from, 0.095f, -0.01f, 0.09f, Dye(Tint::Hair, 0.7f)}, {kWidest, 0.112f, 0.0f, 0.1f}}, 4, 0.9f},
+             {.capEnd = false});
     };
     switch (figure_.hair) {
         case Hair::Quiff:
-            return m_.Tube({{-0.075f, 1.755f, 0.06f}, {-0.035f, 1.772f, 0.088f}, {0.03f, 1.776f, 0.088f}, {0.085f, 1.745f, 0.062f}}, {0.012f, 0.036f, 0.04f, 0.014f}, sides);
+            return m_.Tube({{-0.075f, 1.755f, 0.06f},
+                            {-0.035f, 1.772f, 0.088f},
+                            {0.03f, 1.776f, 0.088f},
+                            {0.085f, 1.745f, 0.062f}},
+                           {0.012f, 0.036f, 0.04f, 0.014f}, sides);
         case Hair::Afro: return m_.Sphere({0.0f, 1.745f, -0.035f}, {0.155f, 0.135f, 0.155f}, Sides(10, 6), Sides(6, 4));
         case Hair::Bob: return lining(1.56f);
         case Hair::Long: return lining(1.45f);
@@ -184,8 +189,8 @@ void Sculptor::Hats(const Form& head) {
     };
     if (Wears(Wear::kCap)) {
         m_.brush = Dye(Tint::Cap);
-        Skin({{{1.725f, 0.123f, 0.138f, 0.138f}, {1.8f, 0.112f, 0.14f, 0.116f}, {1.838f, 0.062f, 0.1f, 0.055f}},
-              sides});
+        Skin(
+            {{{1.725f, 0.123f, 0.138f, 0.138f}, {1.8f, 0.112f, 0.14f, 0.116f}, {1.838f, 0.062f, 0.1f, 0.055f}}, sides});
         m_.brush = Dye(Tint::Cap, 0.8f);
         peak(1.738f);
     }
@@ -198,7 +203,8 @@ void Sculptor::Hats(const Form& head) {
                {1.825f, 0.095f, 0.1f, 0.11f},
                {1.85f, 0.04f, 0.04f, 0.05f}},
               sides});
-        Skin({{{1.625f, 0.125f, 0.02f, 0.135f, Dye(Tint::Hat, 0.85f)}, {1.71f, 0.139f, 0.11f, 0.157f}}, sides}, {.capEnd = false});
+        Skin({{{1.625f, 0.125f, 0.02f, 0.135f, Dye(Tint::Hat, 0.85f)}, {1.71f, 0.139f, 0.11f, 0.157f}}, sides},
+             {.capEnd = false});
     }
     if (Wears(Wear::kBrimHat)) {
         Skin({{{1.738f, 0.19f, 0.215f, 0.205f},
