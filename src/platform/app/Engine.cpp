@@ -13,6 +13,7 @@
 #include "platform/store/StoreSystem.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Platform {
 
@@ -39,11 +40,13 @@ struct Engine::Systems {
     // Showing things.
     AudioSystem audio;
     RenderSystem render;
+    UiSystem ui;
 };
 
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)), systems_(std::make_unique<Systems>(settings_)) {
     systems_->scenes.onReplaced = [this] { systems_->render.ResetForScene(); };
+    systems_->render.overlay = [this](ScreenList& list) { systems_->ui.Draw(list); };
 }
 
 Engine::~Engine() {
@@ -60,6 +63,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& present) {
     while (s.clock.BeginStep()) Step();
 
     s.navigation.Plan();
+    s.ui.Update();
     s.world.RunPass(Hook::Frame);
     s.scheduler.ResumeDue(Scheduler::Moment::Frame);
     s.animation.Update();

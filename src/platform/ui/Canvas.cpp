@@ -22,7 +22,9 @@ const Camera* FrontCamera() {
 
 }  // namespace
 
-Canvas::Canvas(int sortOrder) : Widget({.anchorMin = {}, .anchorMax = {1.0f, 1.0f}}), order(sortOrder) {
+Canvas::Canvas(int sortOrder) : order(sortOrder) {
+    anchorMin = {};
+    anchorMax = {1.0f, 1.0f};
     isCanvas_ = true;
 }
 

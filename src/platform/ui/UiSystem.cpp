@@ -12,10 +12,10 @@ constexpr int kDrawAttempts = 3;        ///< The atlas may have to grow twice.
 constexpr float kCullMargin = 48.0f;    ///< Pixels that shadows and letters may reach beyond their widget.
 constexpr float kInvisible = 1 / 255.0f;
 
-void ScaleAboutMiddle(WidgetFrame& frame, float scale) {
-    frame.origin = frame.ToScreen(frame.rect.Centre() * (1.0f - scale));
-    frame.right *= scale;
-    frame.up *= scale;
+void Emphasise(WidgetFrame& frame, const Widget::Emphasis& emphasis) {
+    frame.origin = frame.ToScreen(frame.rect.Centre() * (1.0f - emphasis.scale) + emphasis.shift);
+    frame.right *= emphasis.scale;
+    frame.up *= emphasis.scale;
 }
 
 bool MayShow(const Rect& bounds, const Rect& clip) {
@@ -57,7 +57,7 @@ void UiSystem::DrawBranch(Sketch& sketch, const Widget& widget, WidgetFrame fram
     ink.alpha *= widget.emphasis.alpha * (widget.group_ ? Clamp01(widget.group_->alpha) : 1.0f);
     ink.light += widget.emphasis.light;
     if (ink.alpha < kInvisible) return;
-    if (widget.emphasis.scale != 1.0f) ScaleAboutMiddle(frame, widget.emphasis.scale);
+    Emphasise(frame, widget.emphasis);
 
     sketch.ink = ink;
     if (!widget.graphics_.empty() && MayShow(frame.ScreenBounds(), ink.clip)) {

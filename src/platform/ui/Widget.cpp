@@ -9,11 +9,18 @@ Vec2 PointIn(const Rect& rect, Vec2 share) {
 
 }  // namespace
 
-Widget::Widget(WidgetSetup setup)
-    : anchorMin(setup.anchorMin), anchorMax(setup.anchorMax), pivot(setup.pivot), sizeDelta(setup.sizeDelta) {}
-
 Widget& AddWidget(Object& parent, std::string name, const WidgetSetup& setup) {
-    return parent.AddChild(std::move(name), {{setup.position.x, setup.position.y, 0.0f}}).Add<Widget>(setup);
+    Widget& widget = parent.AddChild(std::move(name)).Add<Widget>();
+    widget.Place(setup);
+    return widget;
+}
+
+void Widget::Place(const WidgetSetup& setup) {
+    anchorMin = setup.anchorMin;
+    anchorMax = setup.anchorMax;
+    pivot = setup.pivot;
+    sizeDelta = setup.sizeDelta;
+    SetPosition(setup.position);
 }
 
 Vec2 Widget::Position() const {

@@ -21,14 +21,10 @@ struct WidgetSetup {
 /// else. Children are drawn over their parent, and later ones over earlier ones.
 class Widget : public Component {
 public:
-    using Setup = WidgetSetup;
-
-    /// Takes all of `setup` but the position, which is its object's: see AddWidget.
-    explicit Widget(WidgetSetup setup = {});
-
-    Vec2 anchorMin;
-    Vec2 anchorMax;
-    Vec2 pivot;
+    // See WidgetSetup.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta;
     bool touchable = false;  ///< Takes the pointers that land on it. Controls set it themselves.
     bool clips = false;      ///< Nothing below it shows, or can be touched, outside its rectangle.
@@ -38,7 +34,10 @@ public:
         float scale = 1.0f;
         float light = 0.0f;  ///< Towards white above 0, towards black below.
         float alpha = 1.0f;
+        Vec2 shift;
     } emphasis;
+
+    void Place(const WidgetSetup& setup);
 
     Vec2 Position() const;
     void SetPosition(Vec2 position);
