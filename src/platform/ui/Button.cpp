@@ -10,7 +10,7 @@ constexpr float kRiseTime = 0.12f;  ///< Seconds.
 constexpr float kPressedScale = 0.95f;
 constexpr float kPressedLight = -0.15f;
 constexpr float kHoverLight = 0.1f;
-constexpr Widget::Emphasis kRefused{.light = -0.3f, .alpha = 0.45f};
+constexpr Widget::Emphasis kRefused{.light = -0.45f};
 
 }  // namespace
 

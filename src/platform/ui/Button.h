@@ -7,8 +7,8 @@ namespace Platform {
 
 class Widget;
 
-/// Makes the widget on its object clickable. It lightens under the mouse, sinks while pressed and pales while it is not
-/// interactable.
+/// Makes the widget on its object clickable. It lightens under the mouse, sinks while pressed and darkens while it is
+/// not interactable.
 class Button : public Component {
 public:
     bool interactable = true;

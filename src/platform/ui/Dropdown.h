@@ -15,7 +15,7 @@ class Text;
 class Dropdown : public Component {
 public:
     std::vector<std::string> options;
-    Ref<Text> caption;     ///< Shows the choice.
+    Ref<Text> caption;  ///< Shows the choice.
     Ref<Object> list;
     Refs<Button> items;    ///< In the list, one for each option.
     Event<int> onChanged;  ///< For every change, also one made by the code.

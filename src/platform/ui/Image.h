@@ -28,17 +28,17 @@ public:
         bool horizontal = false;
     };
 
-    Sprite sprite;             ///< One with a border is drawn in nine slices, and takes no other shape.
-    bool keepAspect = false;   ///< Shrinks to the picture's proportions.
+    Sprite sprite;            ///< One with a border is drawn in nine slices, and takes no other shape.
+    bool keepAspect = false;  ///< Shrinks to the picture's proportions.
     float cornerRadius = 0.0f;
-    float stroke = 0.0f;       ///< Above 0, only a line this wide along the inside of the edge.
-    float softness = 0.0f;     ///< Units over which the edge fades: shadows and glows.
+    float stroke = 0.0f;    ///< Above 0, only a line this wide along the inside of the edge.
+    float softness = 0.0f;  ///< Units over which the edge fades: shadows and glows.
     std::optional<Gradient> gradient;
 
     Fill fill = Fill::None;
-    float fillAmount = 1.0f;   ///< The share that shows, when it has a way of filling.
-    float arcStart = 0.0f;     ///< Degrees clockwise from the top.
-    float arcSweep = 360.0f;   ///< Degrees when full; negative runs anticlockwise.
+    float fillAmount = 1.0f;  ///< The share that shows, when it has a way of filling.
+    float arcStart = 0.0f;    ///< Degrees clockwise from the top.
+    float arcSweep = 360.0f;  ///< Degrees when full; negative runs anticlockwise.
 
     void Draw(Sketch& sketch, const WidgetFrame& frame) const override;
 };

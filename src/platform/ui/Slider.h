@@ -13,7 +13,7 @@ public:
     Ref<Widget> fill;           ///< Optional: anchored at the left of its parent, and stretched as far as the value.
     Ref<Widget> handle;         ///< Optional: anchored at the value, along its parent.
     bool interactable = false;  ///< Follows a finger along the widget on its object. Set it before it wakes.
-    Event<float> onChanged;  ///< For every change, also one made by the code.
+    Event<float> onChanged;     ///< For every change, also one made by the code.
 
     float Value() const { return value_; }
     float Min() const { return min_; }

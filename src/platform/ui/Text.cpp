@@ -52,8 +52,8 @@ void Text::Draw(Sketch& sketch, const WidgetFrame& frame) const {
 void Text::DrawLetters(Sketch& sketch, const WidgetFrame& frame, float grownBy, Color ink) const {
     const bool atRest = IsAtRest(frame);
     const int raster = RasterSize(layout_.size * frame.PixelsPerUnit(), atRest);
-    const float unitsPerTexel = atRest && raster < kLargestRaster ? 1.0f / frame.right.x
-                                                                  : layout_.size / static_cast<float>(raster);
+    const float unitsPerTexel =
+        atRest && raster < kLargestRaster ? 1.0f / frame.right.x : layout_.size / static_cast<float>(raster);
     const int grownTexels = CeilToInt(grownBy / unitsPerTexel - 0.25f);
     const Vec2 right = frame.right * unitsPerTexel;
     const Vec2 up = frame.up * unitsPerTexel;

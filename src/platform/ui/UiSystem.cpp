@@ -8,8 +8,8 @@
 namespace Platform {
 namespace {
 
-constexpr int kDrawAttempts = 3;        ///< The atlas may have to grow twice.
-constexpr float kCullMargin = 48.0f;    ///< Pixels that shadows and letters may reach beyond their widget.
+constexpr int kDrawAttempts = 3;      ///< The atlas may have to grow twice.
+constexpr float kCullMargin = 48.0f;  ///< Pixels that shadows and letters may reach beyond their widget.
 constexpr float kInvisible = 1 / 255.0f;
 
 void Emphasise(WidgetFrame& frame, const Widget::Emphasis& emphasis) {

@@ -15,8 +15,8 @@ struct PointerHook {
     void (Component::*call)(const PointerEvent&);
 };
 
-constexpr PointerHook kDown{Hook::PointerDown, &Component::OnPointerDown};
-constexpr PointerHook kUp{Hook::PointerUp, &Component::OnPointerUp};
+constexpr PointerHook kPress{Hook::PointerDown, &Component::OnPointerDown};
+constexpr PointerHook kLift{Hook::PointerUp, &Component::OnPointerUp};
 constexpr PointerHook kClick{Hook::PointerClick, &Component::OnPointerClick};
 constexpr PointerHook kDrag{Hook::PointerDrag, &Component::OnPointerDrag};
 
@@ -72,7 +72,7 @@ void UiSystem::Press(const PointerChange& change) {
     const Widget* widget = WidgetAt(change.position);
     if (!widget) return;
     Object& touched = widget->Self();
-    Object* holder = Bubble(&touched, kDown, {change.id, change.position});
+    Object* holder = Bubble(&touched, kPress, {change.id, change.position});
     grips_.push_back({change.id, touched, holder, change.position, change.position});
 }
 
@@ -85,14 +85,14 @@ void UiSystem::Move(Grip& grip, Vec2 position) {
 
     grip.clickable &= !far;
     const Ref<Object> loser = std::exchange(grip.holder, taker);
-    if (loser && loser != taker) Offer(*loser, kUp, event);
+    if (loser && loser != taker) Offer(*loser, kLift, event);
 }
 
 void UiSystem::Lift(const Grip& grip, const PointerChange& change) {
     const PointerEvent event{grip.id, change.position, change.position - grip.last};
     const Widget* under = WidgetAt(change.position);
     const bool stillOn = under && grip.touched && under->Self().IsWithin(*grip.touched);
-    Bubble(grip.holder ? grip.holder.Get() : grip.touched.Get(), kUp, event);
+    Bubble(grip.holder ? grip.holder.Get() : grip.touched.Get(), kLift, event);
     if (change.phase == Phase::Up && grip.clickable && stillOn) Bubble(grip.touched.Get(), kClick, event);
 }
 

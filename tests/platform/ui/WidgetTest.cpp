@@ -71,7 +71,9 @@ TEST_F(Widgets, AButtonClicksOnlyWhenPressedAndLiftedOnIt) {
 
 TEST_F(Widgets, NeitherFingerNorKeyReachesThroughACover) {
     int behind = 0, front = 0;
-    Counting(At(canvas, "Behind", {100, 100}, {100, 100}), behind).Self().Add<Shortcut>(std::vector<std::string>{"escape"});
+    Counting(At(canvas, "Behind", {100, 100}, {100, 100}), behind)
+        .Self()
+        .Add<Shortcut>(std::vector<std::string>{"escape"});
     Widget& cover = Object::Create("Cover").Add<Canvas>(1);
     cover.touchable = true;
     Tap({150, 150});

@@ -5,7 +5,7 @@
 namespace Corvid::Content::Theme {
 namespace {
 
-constexpr Color kTrack = Color::Hex(0x3A465F);
+constexpr Color kTrack = Color::Hex(0x46536F);
 constexpr float kKnob = 32.0f;
 constexpr float kTrackHeight = 10.0f;
 constexpr float kListPadding = 8.0f;

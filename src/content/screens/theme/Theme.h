@@ -17,7 +17,7 @@ using Palette::kAccent, Palette::kArmour, Palette::kDanger, Palette::kMoney, Pal
 
 inline constexpr Color kInk = Color::Hex(0x141A26);     ///< Solid panels, and text on a bright ground.
 inline constexpr Color kNight = Color::Hex(0x0B0F18);   ///< Behind whole screens.
-inline constexpr Color kRaised = Color::Hex(0x273147);  ///< Rows and plain buttons on a panel.
+inline constexpr Color kRaised = Color::Hex(0x33405B);  ///< Rows and plain buttons on a panel.
 inline constexpr Color kMuted = Color::Hex(0x9CA9C0);   ///< Text of second rank.
 
 inline constexpr float kTouch = 66.0f;   ///< The least size of anything to be touched.

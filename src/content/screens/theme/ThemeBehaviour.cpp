@@ -68,7 +68,8 @@ Object& KeyHint(Object& parent, const std::string& caption, Vec2 anchor, Vec2 of
 }
 
 Object& KeyHint(Object& parent, const std::string& caption) {
-    return KeyHint(parent, caption, {1.0f, 1.0f}, {2.0f - 0.5f * kCapLetter * static_cast<float>(caption.size()), -3.0f});
+    return KeyHint(parent, caption, {1.0f, 1.0f},
+                   {2.0f - 0.5f * kCapLetter * static_cast<float>(caption.size()), -3.0f});
 }
 
 void BindKey(Object& object, const std::string& key) {

@@ -80,8 +80,7 @@ float Typeface::Advance(char32_t letter) {
 Typeface::Raster Typeface::Draw(char32_t letter, int pixelsPerEm, int outline) {
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(file_->face, 0, pixelsPerEm) != 0 ||
-        FT_Load_Char(file_->face, letter, file_->hinting) != 0 ||
-        FT_Get_Glyph(file_->face->glyph, &glyph) != 0) {
+        FT_Load_Char(file_->face, letter, file_->hinting) != 0 || FT_Get_Glyph(file_->face->glyph, &glyph) != 0) {
         return {};
     }
     if (outline > 0) {
