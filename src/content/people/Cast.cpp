@@ -41,11 +41,17 @@ constexpr std::uint32_t kRaven = 0x2B2730, kChestnut = 0x5E3B27, kAuburn = 0xB05
 constexpr std::uint32_t kCotton = 0xF4F1E8, kDenim = 0x466A9C, kNavy = 0x28365C, kCharcoal = 0x383C48, kInk = 0x23252D,
                         kKhaki = 0xC4AA78, kLeather = 0x7A4B2E, kGangRed = 0xC9303A;
 
-constexpr Figure kHero{kMan, Hair::Quiff, kJacket | kVest | kCap | kBrimHat | kShades};
+constexpr Figure kHero{kMan, Hair::Quiff, kJacket | kVest | kCap | kBrimHat | kShades | kEmblem};
 
 constexpr Look kPlayer[kOutfitCount] = {
     {kHero,
-     {.skin = kWarm, .hair = kChestnut, .top = 0xE2682F, .trousers = kDenim, .shoes = kCharcoal, .shirt = kCotton}},
+     {.skin = kWarm,
+      .hair = kChestnut,
+      .top = 0xE2682F,
+      .trousers = kDenim,
+      .shoes = kCharcoal,
+      .shirt = kCotton,
+      .trim = kInk}},
     {kHero,
      {.skin = kWarm,
       .hair = kChestnut,
@@ -54,7 +60,8 @@ constexpr Look kPlayer[kOutfitCount] = {
       .trousers = kKhaki,
       .legs = Reach::Half,
       .shoes = 0xE0524A,
-      .cap = 0xFFB627}},
+      .cap = 0xFFB627,
+      .trim = kCotton}},
     {kHero,
      {.skin = kWarm,
       .hair = kChestnut,
@@ -173,11 +180,11 @@ constexpr Look kPolice{{kMan, Hair::Crop, kPeakedCap | kTie | kBelt | kBadge | k
 constexpr Look kSwat{{kBrawny, Hair::Bald, kHelmet | kVest | kBelt | kBoots | kMask | kShades},
                      {.skin = kFair,
                       .hair = kRaven,
-                      .top = 0x35446B,
-                      .trousers = 0x35446B,
+                      .top = 0x46587F,
+                      .trousers = 0x46587F,
                       .shoes = kInk,
-                      .vest = 0x2A2E3A,
-                      .hat = 0x2A2E3A,
+                      .vest = 0x343947,
+                      .hat = 0x343947,
                       .trim = kInk,
                       .shades = 0x6FB7E8}};
 

@@ -15,11 +15,13 @@ inline constexpr Vec3 kHips{0.0f, 0.25f, 0.0f};
 inline constexpr float kCushionTop = 0.14f;
 inline constexpr float kBackrestAt = -0.17f;  ///< Its z at the cushion; it leans back by kRecline.
 inline constexpr float kRecline = 16.0f;      ///< Degrees.
-inline constexpr float kHeadTop = 1.12f;      ///< With a hat. The roof must be higher, at z from -0.3 to 0.
+inline constexpr float kHeadTop = 1.15f;      ///< With a hat. The roof must be higher, at z from -0.3 to 0.
 inline constexpr float kShoulderReach = 0.27f;
 inline constexpr Vec3 kAnkle{0.12f, 0.1f, 0.68f};  ///< The toes reach 0.15 further.
 inline constexpr Vec3 kWheelCentre{0.0f, 0.56f, 0.38f};
 inline constexpr float kWheelRadius = 0.17f;
+
+// A low car sinks its seat point, to 0.1 above the road at the least.
 
 // A car's door. It is hinged at its front edge and opens by 45 degrees. The clips suit measures within about 0.15 m of
 // these, and a floor up to 0.6 m high. The taxi's passenger uses door 2, which must be on the right.

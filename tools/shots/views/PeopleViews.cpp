@@ -2,6 +2,7 @@
 #include "content/people/PersonModel.h"
 #include "content/weapons/GunModels.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/MeshRenderer.h"
 #include "shots/View.h"
 
 namespace Shots {
@@ -14,11 +15,13 @@ constexpr Role kRoles[] = {Role::Player,  Role::Partner,  Role::Police,  Role::S
                            Role::Soldier, Role::Gangster, Role::Citizen, Role::Dancer};
 
 /// A picture of each look, with the camera where it is.
-std::vector<Bitmap> CaptureCast(Stage& stage) {
+std::vector<Bitmap> CaptureCast(Stage& stage, bool far = false) {
     std::vector<Bitmap> pictures;
     for (const Role role : kRoles) {
         for (int variant = 0; variant < std::ssize(LooksOf(role)); ++variant) {
             Object& person = Instantiate([&](Object& model) { BuildPersonModel(model, role, variant); });
+            auto& skin = person.Need<MeshRenderer>();
+            if (far) skin.mesh = skin.farther.front().mesh;
             stage.Frames(2);
             pictures.push_back(stage.Capture());
             person.SetActive(false);
@@ -38,8 +41,8 @@ const View kPeople("people", [](Stage& stage) {
     stage.Frame(Bounds::Around({0.0f, 1.58f, 0.0f}, {0.12f, 0.26f, 0.12f}), 24.0f, 3.0f);
     stage.Save(Grid(CaptureCast(stage), 7), "faces");
     stage.SetSize(100, 200);
-    stage.Look({10.0f, 4.0f, 28.0f}, kUp * 0.95f, 4.2f).nearPlane = 1.0f;
-    stage.Save(Grid(CaptureCast(stage), 14), "far");
+    stage.Frame(kOnePerson, 22.0f, 6.0f);
+    stage.Save(Grid(CaptureCast(stage, true), 14), "far");
 });
 
 /// One row of a sheet: what sets the person going, and for how long he is watched.

@@ -44,6 +44,7 @@ enum : std::uint32_t {
     kShades = 1 << 14,
     kBeard = 1 << 15,
     kMask = 1 << 16,
+    kEmblem = 1 << 17,
 };
 }
 
@@ -91,7 +92,7 @@ struct Wardrobe {
     std::uint32_t vest = kNotWorn;   ///< And the backpack.
     std::uint32_t hat = kNotWorn;
     std::uint32_t cap = kNotWorn;
-    std::uint32_t trim = kNotWorn;  ///< Tie, skirt, stripe and mask.
+    std::uint32_t trim = kNotWorn;  ///< Tie, skirt, stripe, mask and emblem.
     std::uint32_t shades = kNotWorn;
 
     /// In the order of Tint.

@@ -70,18 +70,18 @@ void Sculptor::Skin(const Form& form, LoftSetup setup) {
     m_.Loft(rings, setup);
 }
 
-void Sculptor::Decal(const Form& form, const Outline& outline, Vec2 centre, float lift) {
+void Sculptor::Decal(const Form& form, const Outline& outline, Vec2 centre, float lift, float facing) {
     std::vector<Vec3> corners;
-    for (const Vec2 corner : outline) corners.push_back(form.Surface(centre + corner, lift));
-    m_.Polygon(corners, kForward);
+    for (const Vec2 corner : outline) corners.push_back(form.Surface(centre + corner, lift, facing));
+    m_.Polygon(corners, kForward * facing);
 }
 
-void Sculptor::Band(const Form& form, Vec2 bottom, Vec2 top, float lift, float facing) {
+void Sculptor::Band(const Form& form, Vec2 bottom, Vec2 top, float lift) {
     const std::vector<Section> cuts = form.Grown(bottom.y, top.y, 0.0f).sections;
     const auto edge = [&](std::size_t cut, float side) {
         const float y = cuts[cut].y;
         const float halfWidth = Lerp(bottom.x, top.x, InverseLerp(bottom.y, top.y, y));
-        return form.Surface({0.0f, y}, lift, facing).WithX(halfWidth * side * facing);
+        return form.Surface({0.0f, y}, lift).WithX(halfWidth * side);
     };
     for (std::size_t i = 1; i < cuts.size(); ++i) m_.Quad(edge(i - 1, 1), edge(i, 1), edge(i, -1), edge(i - 1, -1));
 }

@@ -60,10 +60,10 @@ private:
     void Skin(const Form& form, LoftSetup setup = {});
 
     /// A flat figure laid on a form's surface.
-    void Decal(const Form& form, const Outline& outline, Vec2 centre, float lift);
+    void Decal(const Form& form, const Outline& outline, Vec2 centre, float lift, float facing = 1.0f);
 
-    /// An upright band on a form that follows its sections; `bottom` and `top` are a half width and a height.
-    void Band(const Form& form, Vec2 bottom, Vec2 top, float lift, float facing = 1.0f);
+    /// An upright band on a form's front that follows its sections; `bottom` and `top` are a half width and a height.
+    void Band(const Form& form, Vec2 bottom, Vec2 top, float lift);
 
     /// Hands what was modelled since the last call to the bones, blending by height from stop to stop.
     void Weigh(const std::vector<BoneStop>& stops);
@@ -78,6 +78,7 @@ private:
 
     // SculptorClothes.cpp
     void Jacket(const Form& torso);
+    void Emblem(const Form& torso);
     void Trimmings(const Form& torso);
     void Gear(const Form& torso);
     void Skirt(const Form& torso);

@@ -50,7 +50,7 @@ void Sculptor::Torso() {
     if (Wears(Wear::kJacket)) Jacket(torso);
     Trimmings(torso);
     Gear(torso);
-    Weigh({{0.98f, Bone::Hips}, {1.12f, Bone::Spine}, {1.28f, Bone::Chest}, {1.5f, Bone::Chest}, {1.58f, Bone::Head}});
+    Weigh({{0.98f, Bone::Hips}, {1.12f, Bone::Spine}, {1.24f, Bone::Chest}, {1.5f, Bone::Chest}, {1.58f, Bone::Head}});
     if (Wears(Wear::kSkirt)) Skirt(torso);
 }
 

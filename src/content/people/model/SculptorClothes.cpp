@@ -13,7 +13,7 @@ void Sculptor::Jacket(const Form& torso) {
     Form hem = torso.Grown(0.92f, kWaistline, 0.01f);
     hem.sections.front().halfWidth += 0.012f;
     hem.sections.push_back(torso.At(kWaistline + 0.03f));
-    m_.brush = Dye(Tint::Jacket);
+    m_.brush = Dye(Tint::Jacket, 0.88f);
     Skin(hem, kOpenEnded);
 
     if (!near_) return;
@@ -26,12 +26,32 @@ void Sculptor::Jacket(const Form& torso) {
     Skin({{{1.455f, 0.088f, 0.05f, 0.085f}, {1.52f, 0.068f, 0.01f, 0.078f}}, 8}, {.capStart = false});
 }
 
+/// A crow with spread wings, across the shoulder blades. The wings are pieces of their own, as the back curves away.
+void Sculptor::Emblem(const Form& torso) {
+    constexpr Vec2 kMiddle{0.0f, 1.33f};
+    m_.brush = Dye(Tint::Trim);
+    m_.Mirrored([&] {
+        Decal(torso,
+              {{0.0f, 0.058f},
+               {0.018f, 0.018f},
+               {0.07f, 0.052f},
+               {0.07f, -0.008f},
+               {0.016f, -0.03f},
+               {0.034f, -0.08f},
+               {0.0f, -0.092f}},
+              kMiddle, 0.008f, -1.0f);
+        Decal(torso, {{0.07f, 0.052f}, {0.14f, 0.062f}, {0.108f, 0.034f}, {0.126f, 0.022f}, {0.07f, -0.008f}}, kMiddle,
+              0.008f, -1.0f);
+    });
+}
+
 void Sculptor::Trimmings(const Form& torso) {
     m_.brush = Dye(Tint::Trim);
     if (Wears(Wear::kTie)) Band(torso, {0.027f, 1.17f}, {0.012f, 1.48f}, 0.009f);
     if (Wears(Wear::kStripe)) Skin(torso.Grown(1.28f, 1.36f, 0.004f), kOpenEnded);
     if (!near_) return;
 
+    if (Wears(Wear::kEmblem)) Emblem(torso);
     if (!Wears(Wear::kTie | Wear::kJacket | Wear::kVest)) {
         m_.brush = Dye(Tint::Skin, 0.95f);
         Band(torso, {0.004f, figure_.physique.female ? 1.4f : 1.435f}, {0.045f, 1.489f}, 0.002f);
@@ -64,7 +84,7 @@ void Sculptor::Gear(const Form& torso) {
     if (Wears(Wear::kBackpack)) {
         const float back = torso.At(1.28f).back;
         const auto behind = m_.Push({{0.0f, 0.0f, -back - 0.06f}});
-        m_.brush = Dye(Tint::Vest, 0.9f);
+        m_.brush = Dye(Tint::Vest, Wears(Wear::kVest) ? 0.68f : 1.0f);
         Skin({{{1.08f, 0.12f, 0.08f, 0.07f},
                {1.16f, 0.14f, 0.08f, 0.1f},
                {1.36f, 0.135f, 0.07f, 0.085f},

@@ -96,6 +96,7 @@ void Sculptor::FaceWear(const Form& head) {
         Form beard = head.Grown(1.522f, 1.6f, 0.007f);
         beard.sections.front().y -= 0.012f;
         beard.sections.back() = head.Grown(1.6f, 1.604f, 0.002f).sections.back();
+        for (Section& section : beard.sections) section.back = std::min(section.back, 0.035f);
         m_.brush = Dye(Tint::Hair);
         Skin(beard, {.capEnd = false});
     }
@@ -150,7 +151,7 @@ void Sculptor::HairExtras() {
     const int sides = Sides(6, 4);
     // What shows of hanging hair from the front, beside the neck.
     const auto lining = [&](float from) {
-        Skin({{{from, 0.095f, -0.01f, 0.09f, Dye(Tint::Hair, 0.7f)}, {kWidest, 0.112f, 0.0f, 0.1f}}, 4, 0.9f},
+        Skin({{{from, 0.098f, -0.005f, 0.05f, Dye(Tint::Hair, 0.7f)}, {kWidest, 0.1f, 0.0f, 0.05f}}, 4, 0.95f},
              {.capEnd = false});
     };
     switch (figure_.hair) {
