@@ -44,14 +44,14 @@ private:
 };
 
 void DrawCoast(Chart& chart, const StreetMap& map) {
-    const Outline waterline = Waterline();
-    Outline shoal, grass;
-    for (std::size_t i = 0; const ShoreCut& cut : ShoreCuts()) {
-        shoal.push_back(waterline[i] + cut.seawards * 20.0f);
-        grass.push_back(Lerp(Plan(cut.top), waterline[i++], 0.85f * (1.0f - cut.sand)));
+    Outline shoal, sand, grass;
+    for (const ShoreCut& cut : ShoreCuts()) {
+        sand.push_back(cut.WaterEdge());
+        shoal.push_back(sand.back() + cut.seawards * 20.0f);
+        grass.push_back(Lerp(Plan(cut.top), sand.back(), 0.85f * (1.0f - cut.sand)));
     }
     chart.Fill(shoal, kShoal);
-    chart.Fill(waterline, kBeach);
+    chart.Fill(sand, kBeach);
     chart.Fill(grass, kGreen);
     chart.Fill(map.Shore().plot, Color::Hex(0x5E6675));
     chart.FillIn(Venue::Docks, Extent(LotOf(Venue::Docks)), kQuay);

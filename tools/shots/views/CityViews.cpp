@@ -1,8 +1,9 @@
 #include "content/city/City.h"
 #include "content/city/MapPicture.h"
 #include "content/city/Places.h"
+#include "content/sky/Sea.h"
+#include "content/sky/Sky.h"
 #include "core/hub/Layer.h"
-#include "platform/render/MeshRenderer.h"
 #include "shots/CityViewpoints.h"
 #include "shots/View.h"
 
@@ -13,14 +14,10 @@ using namespace Corvid;
 using namespace Corvid::Content;
 
 void SetUp(Stage& stage, const std::vector<MaterialPtr>& nightMaterials, float hour) {
-    MeshBuilder m;
-    m.Paint(Color::Hex(0x2F8FC0)).Box({0, 3, 0}, {5000, 2, 5000});
-    Object& sea = Object::Create("Sea");
-    sea.SetLayer(Layer::kBack);
-    sea.Add<MeshRenderer>(m.Build(), MakeMaterial());
-    Object::Create("Sun", {{}, Quat::Euler(50, 45, 0)}).Add<Light>().kind = Light::Kind::Sun;
-    for (const MaterialPtr& material : nightMaterials) material->emission = hour > 20.0f ? 1.0f : 0.0f;
-    stage.Frames(1);
+    BuildSea();
+    SetHour(BuildSky(), hour);
+    for (const MaterialPtr& material : nightMaterials) material->emission = IsNight(hour) ? 1.0f : 0.0f;
+    stage.Frames(2);
 }
 
 void Shoot(Stage& stage, const Viewpoint& viewpoint, std::string_view suffix = {}) {

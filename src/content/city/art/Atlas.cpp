@@ -85,7 +85,7 @@ void Atlas::PaintSurfaces() {
     tiles = Add(128, 128, Grey(0.76f), [](Easel& e) { Masonry(e, 14, 10, 1.6f, 0.1f); });
     bricks = Add(128, 128, Grey(0.9f), [](Easel& e) { Masonry(e, 8, 18, 1.0f, 0.14f); });
     ashlar = Add(128, 128, Grey(0.76f), [](Easel& e) { Masonry(e, 4, 8, 1.2f, 0.12f); });
-    planks = Add(128, 128, Grey(0.66f), [](Easel& e) { Masonry(e, 1, 16, 1.0f, 0.16f); });
+    planks = Add(128, 128, Grey(0.66f), [](Easel& e) { Masonry(e, 1, 10, 1.0f, 0.16f); });
     seats = Add(128, 128, Grey(0.55f), [](Easel& e) {
         for (int i = 0; i < 16 * 10; ++i) e.Box(i % 16 * 8 + 1, i / 16 * 12.8f + 3, 6, 9, Grey(0.8f), kWhite);
     });

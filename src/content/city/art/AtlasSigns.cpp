@@ -63,9 +63,9 @@ void Produce(Easel& e, Rng& rng) {
 }
 
 void ShopWindow(Easel& e, void (*display)(Easel&, Rng&), Rng& rng) {
-    e.Box(0, 0, 128, 96, Lit(Color::Hex(0x6B5A55)), Lit(Color::Hex(0xD9B27C)));
+    e.Box(0, 0, 128, 96, Lit(Color::Hex(0xA67F5E)), Lit(Color::Hex(0xFFE0A6)));
     display(e, rng);
-    e.opacity = 0.22f;
+    e.opacity = 0.14f;
     e.Box(0, 0, 128, 96, Lit(kGlass));
     for (const float x : {4.0f, 70.0f}) e.Fill(Outline{{x, 12}, {x + 16, 12}, {x + 54, 96}, {x + 38, 96}}, Lit(kWhite));
     e.opacity = 1.0f;

@@ -13,6 +13,9 @@ void Villa(Site& site, const Lot& lot);
 void Warehouse(Site& site, const Lot& lot);
 void Hotel(Site& site, const Lot& lot);
 
+/// The warehouse itself, where a yard of containers would not do.
+void Shed(Site& site, const Lot& lot);
+
 /// A suburban house without its garden. Its front wall is at z = 0.
 void Cottage(Site& site, float width, int floors);
 

@@ -22,9 +22,9 @@ constexpr std::string_view kNames[] = {"CORAL", "AZURE", "PALMS", "LAGOON", "SOL
                                        "PEARL", "DUNES", "TIDES", "MARLIN", "COVE",   "HERON"};
 
 /// The upright slab over the entrance, with the hotel's name down it.
-void Fin(Site& site, float top, Color accent) {
+void Fin(Site& site, std::string_view name, float top, Color accent) {
     constexpr float kOut = 1.7f;
-    const std::string_view name = site.rng.Pick(kNames);
+
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         m.Paint(accent).ExtrudeZ(
             {{-1.7f, kLobby}, {1.7f, kLobby}, {1.7f, top + 2.0f}, {0, top + 4.5f}, {-1.7f, top + 2.0f}}, -kOut, 2.0f);
@@ -54,7 +54,7 @@ void Forecourt(Site& site, float half, Color accent) {
 }  // namespace
 
 void Hotel(Site& site, const Lot& lot) {
-    const auto& [wall, accent] = site.rng.Pick(kSchemes);
+    const auto& [wall, accent] = lot.InTurn(kSchemes);
     const Vec2 size{lot.width - 6.0f, 16.0f}, centre{0, kTerrace + size.y * 0.5f};
     const Outline base = Moved(RoundedRect(size, 0.0f), centre),
                   plan = Moved(RoundedRect(size, 3.0f, site.rng.Range(1, 4)), centre);
@@ -74,14 +74,14 @@ void Hotel(Site& site, const Lot& lot) {
              kLobby + floor * kFloor - 0.25f, 1.05f, 0.9f);
     }
     site.Draw(Reach::Middle, [&](MeshBuilder& m) { Band(m.Paint(kChalk), plan, top, 0.4f, 1.2f); });
-    Lid(site.distant.Paint(kChalk), plan, top);
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) { Lid(m.Paint(Lerp(paint, kSteel, 0.45f)), plan, top + 0.55f); });
     const Outline penthouse = Moved(RoundedRect({size.x * 0.5f, 8.0f}, 0.0f), centre);
     site.Draw(Reach::Middle, [&](MeshBuilder& m) {
         Clad(m.Paint(paint), penthouse, {Cladding::Ribbon, top + 0.4f, 1, 3.0f});
-        Band(m.Paint(kChalk), penthouse, top + 3.4f, 0.3f, 0.8f);
+        Band(m.Paint(Lerp(paint, kChalk, 0.4f)), penthouse, top + 3.4f, 0.3f, 0.8f);
     });
     site.Within(At({0, 0, kTerrace}), [&, trim = accent] {
-        Fin(site, top, trim);
+        Fin(site, lot.InTurn(kNames), top, trim);
         Forecourt(site, size.x * 0.5f, trim);
     });
     EachWall(site, base, [&](float width, int side) {

@@ -50,7 +50,7 @@ constexpr Style kTall[] = {
      1,
      Relief::Piers,
      Cap::Spire},
-    {Cladding::Office, {kTerracotta, kSlate, Color::Hex(0xC98F6B)}, kCream, 0.0f, 2.5f, 1, Relief::Piers, Cap::Spire},
+    {Cladding::Office, {kTerracotta, kSlate, kBrick}, kCream, 0.0f, 2.5f, 1, Relief::Piers, Cap::Flat},
     {Cladding::Ribbon,
      {kChalk, Color::Hex(0xC9D6E3), Color::Hex(0xF0D9B0)},
      kChalk,
@@ -174,9 +174,9 @@ void Tower(Site& site, const Lot& lot) {
     Rng& rng = site.rng;
     const float central = InverseLerp(330.0f, 50.0f, Distance(Plan(lot.frame.position), kHeart));
     const bool tall = rng.Chance(0.2f + 0.5f * central);
-    const Style& style = tall ? rng.Pick(kTall) : rng.Pick(kLow);
+    const Style& style = tall ? lot.InTurn(kTall) : lot.InTurn(kLow);
     const Color wall = rng.Pick(style.walls);
-    int floors = tall ? RoundToInt(Lerp(10.0f, 19.0f, central * rng.Range(0.65f, 1.15f))) : rng.Range(3, 8);
+    int floors = tall ? RoundToInt(Lerp(9.0f, 17.0f, central * rng.Range(0.45f, 1.15f))) : rng.Range(3, 8);
     const float half = lot.width * 0.5f - 0.6f;
     Podium(site, Footprint(-half, half, 0.3f, lot.depth - 1.0f),
            style.cladding == Cladding::Curtain ? kConcrete : Lerp(wall, kConcrete, 0.5f));

@@ -35,6 +35,7 @@ struct House {
     int windows;
     Trim trim;
     bool shop;
+    bool twoFronts;
 
     float Eaves() const { return kGroundFloor + floors * kUpperFloor; }
     Vec3 RoofBase() const { return {0, Eaves(), size.y * 0.5f}; }
@@ -61,7 +62,11 @@ void UpperWindows(Site& site, const House& house, float width) {
 void StreetLevel(Site& site, const House& house, float width, bool shop) {
     const float door = width * 0.5f - 1.3f;
     Door(site, door, house.woodwork);
-    if (shop) return Shopfront(site, -1.1f, width - 3.0f);
+    if (shop) {
+        HangingSign(site, {door - 1.15f, kGroundFloor + 0.5f});
+        return Shopfront(site, -1.1f, width - 3.0f);
+    }
+    PottedBush(site, {door - 1.3f, 0, -0.45f});
     for (float x = door - 2.7f; x > 1.0f - width * 0.5f; x -= 2.7f) Window(site, {x, 1.1f}, kWindow, house.windows);
 }
 
@@ -75,10 +80,14 @@ void SteppedGable(Site& site, const House& house) {
             steps.push_back({half * (1.0f - step * 0.27f), house.Eaves() + (step + up) * (rise + 1.4f) / 4.0f});
     }
     for (std::size_t i = steps.size(); i-- > 0;) steps.push_back({-steps[i].x, steps[i].y});
-    site.close.Paint(house.wall).Loft({{AtZ(steps, 0.0f)}, {AtZ(steps, 0.45f)}}, {.paint = [](int, int, Brush& brush) {
-                                          brush.color = kChalk;
-                                      }});
-    Window(site, {0, house.Eaves() + 1.0f}, kWindow, house.windows);
+    const auto face = [&] {
+        site.close.Paint(house.wall)
+            .Loft({{AtZ(steps, 0.0f)}, {AtZ(steps, 0.45f)}},
+                  {.paint = [](int, int, Brush& brush) { brush.color = kChalk; }});
+        Window(site, {0, house.Eaves() + 1.0f}, kWindow, house.windows);
+    };
+    face();
+    if (house.twoFronts) site.Within(At(kForward * (house.size.y + 0.02f), 180.0f), face);
 }
 
 void Mansard(Site& site, const House& house) {
@@ -107,6 +116,8 @@ void Crown(Site& site, const House& house, Top top) {
         return Parasol(site, house.RoofBase() - kForward * 3.0f);
     }
     Band(site.close.Paint(kChalk), house.plan, house.Eaves() - 0.35f, 0.37f, 0.3f);
+    Wall(site.middle.Paint(kChalk), {house.plan[0].x, house.Eaves() - 0.5f, -0.2f},
+         {house.plan[1].x, house.Eaves() - 0.5f, -0.2f}, 0.7f, {}, kInfinity);
     if (top == Top::Mansard) {
         Mansard(site, house);
     } else {
@@ -127,12 +138,13 @@ void TownHouse(Site& site, const Lot& lot) {
     const House house{Footprint(-half, half, 0, lot.depth),
                       {lot.width, lot.depth},
                       rng.Range(2, 5),
-                      rng.Pick(kRenders).Shaded(rng.Range(0.96f, 1.04f)),
+                      lot.InTurn(kRenders).Shaded(rng.Range(0.96f, 1.04f)),
                       rng.Pick(kRoofs),
                       rng.Pick(kWoodwork),
                       rng.Range(0, 4),
                       static_cast<Trim>(rng.Range(0, 4)),
-                      rng.Chance(0.7f)};
+                      rng.Chance(0.7f),
+                      lot.backsOnVenue};
     site.Solid({0, 0, lot.depth * 0.5f}, {lot.width, house.Eaves(), lot.depth});
     const Storeys storeys{Cladding::House, 0.0f, house.floors + 1, house.Eaves() / (house.floors + 1), 3.0f,
                           rng.Range(0, 50)};
@@ -142,13 +154,13 @@ void TownHouse(Site& site, const Lot& lot) {
     Walls(site.close.Paint(house.wall), house.plan, kGroundFloor, house.Eaves(), 0.94f);
     Band(site.close.Paint(kChalk), house.plan, kGroundFloor - 0.2f + rng.Range(0.0f, 0.05f), 0.28f, 0.14f);
     EachWall(site, house.plan, [&](float width, int side) {
-        if (side == 2) {
+        if (side == 2 && !lot.backsOnVenue) {
             site.close.Within(At({0, 0, -kProud}), [&] {
                 Clad(site.close.Paint(house.wall), {{-half, 0}, {half, 0}}, storeys);
             });
-        } else if (side == 0 || (side == 1 ? lot.openRight : lot.openLeft)) {
+        } else if (side % 2 == 0 || (side == 1 ? lot.openRight : lot.openLeft)) {
             UpperWindows(site, house, width);
-            StreetLevel(site, house, width, house.shop && side == 0);
+            StreetLevel(site, house, width, side == 2 || (house.shop && side == 0));
         }
     });
     Crown(site, house, rng.Pick(kTops));

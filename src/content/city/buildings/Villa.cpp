@@ -81,6 +81,7 @@ void Garden(Site& site, const Lot& lot, float gate, float drive) {
     site.close.Paint(site.rng.Pick(kDoors)).Box({gate + 1.4f, 1.2f, 0.3f}, {0.26f, 0.26f, 0.5f});
     if (site.rng.Chance(0.55f)) site.Plant(site.rng.Pick(kTrees), {left + 2.5f, 0, 3.2f}, 0.85f);
     if (site.rng.Chance(0.75f)) site.Plant(site.rng.Pick(kTrees), {left + 4.0f, 0, lot.depth - 5.0f}, 1.25f);
+    for (int i = 0; i < 4; ++i) Tuft(site, {site.rng.Range(left + 1.0f, gate - 1.5f), 0, site.rng.Range(1.8f, 5.0f)});
     if (!site.rng.Chance(0.3f)) return;
     site.Patch(kChalk, Footprint(-1.0f, 6.0f, 19.5f, 24.0f));
     site.Mark(kShallows, Footprint(-0.4f, 5.4f, 20.1f, 23.4f));

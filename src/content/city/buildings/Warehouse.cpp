@@ -39,7 +39,8 @@ void BarrelRoof(Site& site, const Outline& plan, float eaves, Color wall) {
     });
 }
 
-void LoadingFront(Site& site, float width, float eaves, bool main) {
+void LoadingFront(Site& site, float width, float eaves, std::string_view firm) {
+    const bool main = !firm.empty();
     const int bays = RoundToInt(width / 8.0f);
     const Color door = site.rng.Pick(kSheeting);
     for (int i = 0; i < bays; ++i) {
@@ -54,30 +55,7 @@ void LoadingFront(Site& site, float width, float eaves, bool main) {
         Ledge(site.close.Paint(kIron), {x, 4.8f}, {5.6f, 0.18f, 1.6f});
         site.Pool({x, 0, -2.0f}, 4.5f, 0.7f);
     }
-    if (main) Signboard(site, site.rng.Pick(kFirms), {0, eaves - 1.0f}, 1.15f, kChalk, kNight);
-}
-
-void Shed(Site& site, const Lot& lot) {
-    const float half = lot.width * 0.5f - 3.0f, eaves = site.rng.Range(7.5f, 10.5f);
-    const Outline plan = Footprint(-half, half, kApron, lot.depth - 3.0f);
-    const bool brick = site.rng.Chance(0.35f);
-    const Color wall = brick ? kBrick.Shaded(1.12f) : site.rng.Pick(kSheeting);
-    site.Solid({0, 0, (plan[0].y + plan[2].y) * 0.5f}, Lift(plan[2] - plan[0], eaves + 1.5f));
-    Walls(site.close.Paint(kConcrete.Shaded(0.9f)), plan, 0.0f, kPlinth, 0.75f);
-    Walls(site.close.Paint(wall), plan, kPlinth, eaves, brick ? Atlas::Get().bricks : Atlas::Get().ribs, 6.0f);
-    Band(site.close.Paint(kChalk), plan, eaves - 0.3f, 0.32f, 0.34f);
-    site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
-        Clad(m.Paint(wall), plan, {Cladding::House, 0.0f, 1, eaves, 8.0f});
-    });
-    (brick || site.rng.Chance(0.3f) ? SawtoothRoof : BarrelRoof)(site, plan, eaves, wall.Shaded(0.92f));
-    EachWall(site, plan, [&](float width, int side) { LoadingFront(site, width, eaves, side == 0); });
-    Crates(site, At({half - 2.0f, 0, 3.6f}, site.rng.Range(-20.0f, 20.0f)));
-    site.Put(Breakable::Barrel, {1.0f - half, 0, 3.5f});
-    if (!brick) return;
-    const Vec3 stack{half - 3.0f, eaves, lot.depth - 7.0f};
-    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
-        m.Paint(kBrick).Lathe(stack, {{1.5f, 0}, {0.9f, 19}, {1.2f, 19.4f}, {1.0f, 20.5f}}, 6, Shading::Flat);
-    });
+    if (main) Signboard(site, firm, {0, eaves - 1.0f}, 1.15f, kChalk, kNight);
 }
 
 void ContainerYard(Site& site, const Lot& lot) {
@@ -90,6 +68,30 @@ void ContainerYard(Site& site, const Lot& lot) {
 }
 
 }  // namespace
+
+void Shed(Site& site, const Lot& lot) {
+    const float half = lot.width * 0.5f - 3.0f, eaves = site.rng.Range(7.5f, 10.5f);
+    const Outline plan = Footprint(-half, half, kApron, lot.depth - 3.0f);
+    const bool brick = site.rng.Chance(0.35f);
+    const Color wall = brick ? kBrick.Shaded(1.12f) : lot.InTurn(kSheeting);
+    site.Solid({0, 0, (plan[0].y + plan[2].y) * 0.5f}, Lift(plan[2] - plan[0], eaves + 1.5f));
+    Walls(site.close.Paint(kConcrete.Shaded(0.9f)), plan, 0.0f, kPlinth, 0.75f);
+    Walls(site.close.Paint(wall), plan, kPlinth, eaves, brick ? Atlas::Get().bricks : Atlas::Get().ribs, 6.0f);
+    Band(site.close.Paint(kChalk), plan, eaves - 0.3f, 0.32f, 0.34f);
+    site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
+        Clad(m.Paint(wall), plan, {Cladding::House, 0.0f, 1, eaves, 8.0f});
+    });
+    (brick || site.rng.Chance(0.3f) ? SawtoothRoof : BarrelRoof)(site, plan, eaves, wall.Shaded(0.92f));
+    EachWall(site, plan,
+             [&](float width, int side) { LoadingFront(site, width, eaves, side == 0 ? lot.InTurn(kFirms) : ""); });
+    Crates(site, At({half - 2.0f, 0, 3.6f}, site.rng.Range(-20.0f, 20.0f)));
+    site.Put(Breakable::Barrel, {1.0f - half, 0, 3.5f});
+    if (!brick || lot.number % 2 == 0) return;
+    const Vec3 stack{half - 3.0f, eaves, lot.depth - 7.0f};
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        m.Paint(kBrick).Lathe(stack, {{1.5f, 0}, {0.9f, 19}, {1.2f, 19.4f}, {1.0f, 20.5f}}, 6, Shading::Flat);
+    });
+}
 
 void Warehouse(Site& site, const Lot& lot) {
     site.rng.Chance(0.22f) ? ContainerYard(site, lot) : Shed(site, lot);

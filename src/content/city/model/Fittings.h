@@ -13,6 +13,8 @@ void Shutters(Site& site, Vec2 foot, Vec2 window, Color color);
 void WindowBox(Site& site, Vec2 foot, float width);
 void Balcony(Site& site, Vec2 foot, float width, Color slab);
 
+void HangingSign(Site& site, Vec2 bracket);
+
 /// Windows, a sign and often an awning, 4 m tall.
 void Shopfront(Site& site, float x, float width);
 void Awning(Site& site, Vec2 top, float width, const Rect& cloth);
@@ -26,6 +28,17 @@ void Fence(Site& site, Fencing kind, const std::vector<Vec3>& line);
 void Enclose(Site& site, Fencing kind, Vec2 size, float gap, bool through = false);
 
 void Bush(Site& site, Vec3 at, float radius, Color color = Palette::kLeaf);
+void PottedBush(Site& site, Vec3 at);
+
+/// Long grass, perhaps in flower.
+void Tuft(Site& site, Vec3 at, float height = 0.42f);
+
+/// A low hill that can be walked and driven over.
+void Mound(Site& site, Vec2 centre, Vec2 radii, float height, Color color);
+
+/// Tyre tracks and stains on bare ground, inside an ellipse.
+void Scuff(Site& site, Vec2 centre, Vec2 radii, Color color, int count);
+
 void FlowerBed(Site& site, Vec3 at, Vec2 size);
 void Parasol(Site& site, Vec3 at);
 void CafeTable(Site& site, Vec3 at);

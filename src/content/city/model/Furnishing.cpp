@@ -24,6 +24,8 @@ constexpr Furniture kFurniture[] = {
     {Lamp::Modern, Tree::Palm, 0.8f, 0.3f},    {Lamp::Modern, Tree::Plane, 0.35f, 0.12f},
 };
 
+constexpr Tree kSuburbanTrees[] = {Tree::Maple, Tree::Plane, Tree::Blossom, Tree::Plane};
+
 bool IsAtEntrance(const Block& block, Vec3 spot) {
     constexpr float kWidest = 46.0f;
     return std::ranges::any_of(VenuesOf(block), [&](Venue venue) {
@@ -33,6 +35,22 @@ bool IsAtEntrance(const Block& block, Vec3 spot) {
         entrance.width = (whole ? entrance.width : 20.0f) - 2.0f * kPavementWidth;
         return entrance.Contains(Plan(spot), kPavementWidth);
     });
+}
+
+/// It looks at the road, along +z.
+void BusShelter(Site& site) {
+    using namespace Palette;
+    site.close.Paint(kTeal).Box({0, 2.6f, -0.2f}, {4.2f, 0.16f, 1.6f});
+    for (const float x : {-1.9f, 1.9f}) site.Mass(kIron, {x, 0, -0.3f}, {0.14f, 2.55f, x > 0.0f ? 1.2f : 0.14f});
+    site.close.Paint(kWood).Box({0, 0.5f, -0.45f}, {3.7f, 0.08f, 0.45f});
+    const Rect poster = site.rng.Pick(Atlas::Get().billboards);
+    const Rect emblem{poster.min + Scale(poster.Size(), {0.05f, 0}), poster.min + Scale(poster.Size(), {0.33f, 1})};
+    for (const float turn : {90.0f, 270.0f}) {
+        site.Within(At({1.9f, 0, -0.3f}, turn), [&] {
+            Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {0, 0.6f}, {1.05f, 1.7f}, emblem, 0.1f);
+        });
+    }
+    site.Pool(kZero, 4.0f, 0.7f);
 }
 
 void PutTree(Site& site, Tree kind, const Pose& slot) {
@@ -51,6 +69,7 @@ void Furnish(Site& site, Way way, const Block& block) {
     const float first = map.Start(way) + kCrossingLength + 2.0f, last = map.End(way) - kCrossingLength - 4.0f;
     Furniture furniture = kFurniture[static_cast<int>(DistrictAt(Plan(map.Point(way, (first + last) * 0.5f, 12.0f))))];
     if (block.kind == Block::Kind::Canal) furniture = {Lamp::Lantern, Tree::Blossom, 0.9f, 0.3f};
+    if (furniture.tree == Tree::Maple) furniture.tree = kSuburbanTrees[way.street % std::size(kSuburbanTrees)];
     const int slots = std::max(1, RoundToInt((last - first) / kSlot));
     for (int i = 0; i <= slots; ++i) {
         const float along = first + (last - first) * i / slots;
@@ -61,6 +80,8 @@ void Furnish(Site& site, Way way, const Block& block) {
             site.Put(furniture.lamp, at, toRoad);
         } else if (i % 2 == 1) {
             if (site.rng.Chance(furniture.trees)) PutTree(site, furniture.tree, At(at, toRoad));
+        } else if (i == 2 && street.kind.main && site.rng.Chance(0.35f)) {
+            site.Within(At(at, toRoad), [&] { BusShelter(site); });
         } else if (site.rng.Chance(furniture.clutter * 1.8f)) {
             site.Put(site.rng.Pick(kClutter), at, toRoad + 180.0f);
         }

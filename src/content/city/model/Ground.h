@@ -23,6 +23,7 @@ std::vector<Lot> LotsOf(const Block& block);
 /// The ground of a block, and all that stands on it.
 void ModelLand(Site& site, const Block& block);
 void ModelCanal(Site& site, const Block& block);
+void ModelCanalWater(Site& site);
 
 /// The shore from one of ShoreCuts to another.
 void ModelShore(Site& site, std::size_t first, std::size_t end);

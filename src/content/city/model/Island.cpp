@@ -83,7 +83,7 @@ const std::vector<Piece>& Pieces() {
                 {LotOf(venue).ToPlan({0, LotOf(venue).depth * 0.5f}), {[=](Site& site) { ModelVenue(site, venue); }}});
         }
         pieces.push_back({kLighthouse, {ModelLighthouse}});
-        pieces.push_back({{0, kWorldBorder}, {ModelHorizon}});
+        pieces.push_back({{0, kWorldBorder}, {ModelHorizon, ModelCanalWater}});
         return pieces;
     }();
     return all;

@@ -9,20 +9,43 @@ namespace {
 
 using namespace Palette;
 
+/// Somewhere in the cell about `at`.
+Vec3 Near(Site& site, Vec3 at) {
+    return at + Vec3{site.rng.Range(-4.0f, 4.0f), 0.0f, site.rng.Range(-4.0f, 4.0f)};
+}
+
 void Woodland(Site& site, Vec3 at) {
     constexpr Tree kTrees[] = {Tree::Plane, Tree::Plane, Tree::Plane, Tree::Pine, Tree::Pine, Tree::Maple};
     const Tree kind = site.rng.Pick(kTrees);
-    if (site.rng.Chance(0.25f + 0.5f * Swell(Plan(at), 60.0f))) site.Plant(kind, at, site.rng.Range(1.0f, 1.6f));
+    const Vec3 spot = Near(site, at);
+    Tuft(site, Near(site, at));
+    site.rng.Chance(0.25f + 0.6f * Swell(Plan(at), 60.0f)) ? site.Plant(kind, spot, site.rng.Range(1.0f, 1.6f))
+                                                           : Bush(site, spot, 1.3f);
+}
+
+void Courtyard(Site& site, Vec3 at) {
+    site.Within(At(at), [&] { site.Patch(kGrass, RoundedRect({10.5f, 10.5f}, 0.0f)); });
+    if (site.rng.Chance(0.3f)) site.Plant(Tree::Plane, at, 1.5f);
 }
 
 void PalmGarden(Site& site, Vec3 at) {
-    if (!site.rng.Chance(0.45f)) return;
-    site.Within(At(at), [&] { site.Patch(kGrass, Circle({}, site.rng.Range(3.0f, 4.2f), 8)); });
-    site.Plant(Tree::Palm, at, site.rng.Range(1.0f, 1.4f));
+    site.Within(At(at), [&] {
+        if (site.rng.Chance(0.15f)) {
+            Lid(site.water.Paint(kShallows), RoundedRect({8.0f, 6.0f}, 0.0f), 0.14f);
+            Fence(site, Fencing::Kerb, AtY(Outline{{-4, -3}, {4, -3}, {4, 3}, {-4, 3}, {-4, -3}}, 0.0f));
+            return Parasol(site, {2.0f, 0, 4.5f});
+        }
+        site.Patch(kGrass, RoundedRect({10.5f, 10.5f}, 1.5f));
+        const Vec3 spot = Near(site, kZero);
+        site.rng.Chance(0.5f) ? site.Plant(Tree::Palm, spot, site.rng.Range(1.0f, 1.4f))
+                              : Bush(site, spot, 1.1f, Color::Hex(0xE9799B));
+    });
 }
 
 void Freight(Site& site, Vec3 at) {
-    if (site.rng.Chance(0.5f)) Crates(site, At(at, site.rng.Range(0.0f, 90.0f)));
+    const float yaw = site.rng.Range(-8.0f, 8.0f), roll = site.rng.Value();
+    if (roll < 0.45f) ContainerStack(site, {at, Quat::Yaw(yaw), {1, 1, 0.5f}}, site.rng.Range(1, 3));
+    if (roll > 0.7f) Crates(site, At(Near(site, at), yaw * 9.0f));
 }
 
 struct Zoning {
@@ -37,10 +60,10 @@ struct Zoning {
 /// By district. The old town's courtyards are closed in, so nobody walks there.
 constexpr Zoning kZoning[] = {
     {Tower, {27, 32}, Color::Hex(0xBDBBB8), true, kWalkArea},
-    {TownHouse, {11, 13}, Color::Hex(0xCDB99B), true, 0},
+    {TownHouse, {11, 13}, Color::Hex(0xCDB99B), true, 0, Courtyard},
     {Villa, {22, 27}, kGrass, false, kWalkArea, Woodland},
     {Warehouse, {38, 33}, Color::Hex(0xA9A8A6), false, kWalkArea, Freight},
-    {Hotel, {34, 28}, Color::Hex(0xEFDFC8), true, kWalkArea, PalmGarden},
+    {Hotel, {34, 28}, Color::Hex(0xE2CFB6), true, kWalkArea, PalmGarden},
     {nullptr, {}, kGrass, false, kWalkArea, Woodland},
 };
 
@@ -51,13 +74,13 @@ std::vector<Lot> VenueLots(const Block& block) {
 }
 
 void FillGaps(Site& site, const Block& block, const std::vector<Lot>& lots, void (*fill)(Site&, Vec3)) {
-    constexpr float kSpacing = 12.0f, kRoom = 4.5f;
-    const Outline inner = Inset(block.plot, 2.0f);
+    constexpr float kSpacing = 12.0f, kRoom = 5.4f;
+    const Outline inner = Inset(block.plot, 3.4f);
     Bounds bounds;
     for (const Vec2 point : inner) bounds.Grow(Lift(point));
-    for (float z = bounds.min.z + kRoom; z < bounds.max.z; z += kSpacing) {
-        for (float x = bounds.min.x + kRoom; x < bounds.max.x; x += kSpacing) {
-            const Vec2 at{x + site.rng.Range(-2.5f, 2.5f), z + site.rng.Range(-2.5f, 2.5f)};
+    for (float z = bounds.min.z + 2.2f; z < bounds.max.z; z += kSpacing) {
+        for (float x = bounds.min.x + 2.2f; x < bounds.max.x; x += kSpacing) {
+            const Vec2 at{x, z};
             const auto covers = [&](const Lot& lot) { return lot.Contains(at, kRoom); };
             const bool taken = std::ranges::any_of(lots, covers) || Places::Get().IsAnyWithin(Lift(at), 2.0f * kRoom);
             if (!taken && Contains(inner, at)) fill(site, Lift(at));

@@ -7,14 +7,14 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kRoadway = Color::Hex(0x555A66);
+constexpr Color kRoadway = Color::Hex(0x606673);
 constexpr Color kWhitePaint = Color::Hex(0xE9E7E0);
 constexpr Color kYellowPaint = Color::Hex(0xEDBE4F);
 constexpr Color kBridgeStone = Color::Hex(0xD8CDB6);
 
 /// By district.
-constexpr Color kPavements[] = {Color::Hex(0xCBC9C4), Color::Hex(0xD9C9AE), Color::Hex(0xD6D1C5),
-                                Color::Hex(0xBDBBB6), Color::Hex(0xEBD6C2), kPaving};
+constexpr Color kPavements[] = {Color::Hex(0xCBC9C4), Color::Hex(0xD9C9AE), Color::Hex(0xCDC8BC),
+                                Color::Hex(0xBDBBB6), Color::Hex(0xE0C6B0), kPaving};
 
 /// Paint from `from` to `to` along the street, `right` of its centre line.
 void Stripe(Site& site, const Street& street, float from, float to, float right, float width) {
@@ -47,6 +47,25 @@ void Crossing(Site& site, const Street& street, float from, float stopLine, floa
     Stripe(site, street, stopLine - 0.2f, stopLine + 0.2f, side * half * 0.5f, half - 0.8f);
 }
 
+/// Mended asphalt, a manhole and drains, all clear of the painted lines.
+void Wear(Site& site, const Street& street) {
+    if (street.bridge) return;
+    const float first = street.start + kCrossingLength + 3.0f, length = street.end - kCrossingLength - 3.0f - first;
+    const int count = CeilToInt(length / 16.0f);
+    for (int i = 0; i < count; ++i) {
+        const float along = first + length * (i + site.rng.Range(0.1f, 0.6f)) / count, side = i % 2 ? 1.0f : -1.0f;
+        const Vec3 at = street.Point(along, side * site.rng.Range(1.5f, 3.2f));
+        if (i % 3 == 1) {
+            site.marks.Paint(kIron.Shaded(1.2f)).Polygon(AtY(Circle(Plan(at), 0.45f, 8), at.y + 0.02f), kUp);
+        } else {
+            site.marks.Paint(kRoadway.Shaded(site.rng.Range(0.8f, 0.97f)));
+            Stripe(site, street, along, along + site.rng.Range(1.5f, 5.0f), side * 2.5f, site.rng.Range(1.0f, 2.6f));
+        }
+        site.marks.Paint(kIron);
+        Stripe(site, street, along, along + 0.8f, -side * (street.kind.halfWidth - 0.3f), 0.45f);
+    }
+}
+
 void PaintStreet(Site& site, const Street& street) {
     site.marks.Paint(kWhitePaint);
     Crossing(site, street, street.start, street.start + kCrossingLength + 0.7f, -1.0f);
@@ -63,9 +82,7 @@ void PaintStreet(Site& site, const Street& street) {
         site.marks.Paint(kYellowPaint);
         Line(site, street, side * 0.18f);
     }
-    const Vec3 manhole =
-        street.Point(Lerp(street.start, street.end, site.rng.Range(0.3f, 0.7f)), site.rng.Chance(0.5f) ? 1.6f : -1.6f);
-    if (!street.bridge) site.marks.Paint(kIron).Polygon(AtY(Circle(Plan(manhole), 0.5f, 8), manhole.y + 0.02f), kUp);
+    Wear(site, street);
 }
 
 void Bridge(Site& site, const Street& street) {

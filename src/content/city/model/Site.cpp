@@ -22,9 +22,9 @@ Site::Site(std::uint64_t seed) : rng(seed) {
 
 void Site::Within(const Pose& pose, const std::function<void()>& model) {
     const Pose outer = std::exchange(frame_, frame_ * pose);
-    PushAll(
-        std::array{&close, &middle, &distant, &lit, &lace, &indoors, &pools, &paving, &earth, &patches, &marks, &floor},
-        pose, model);
+    PushAll(std::array{&close, &middle, &distant, &lit, &lace, &indoors, &pools, &paving, &earth, &patches, &marks,
+                       &water, &shallows, &floor},
+            pose, model);
     frame_ = outer;
 }
 

@@ -25,6 +25,8 @@ public:
     MeshBuilder patches;        ///< Lawns, paths and yards that lie on it.
     MeshBuilder marks;          ///< Paint that lies on those.
 
+    MeshBuilder water, shallows;  ///< Ponds and fountains, and what tints the sea by its alpha.
+
     MeshBuilder floor;  ///< Collides, as do the solids of `navigation`.
     NavGeometry navigation;
     std::vector<Placement<Breakable>> breakables;

@@ -41,6 +41,16 @@ void Awning(Site& site, Vec2 top, float width, const Rect& cloth) {
     site.lace.Quad(left + kOut + kHem, left + kOut, right + kOut, right + kOut + kHem, cloth);
 }
 
+void HangingSign(Site& site, Vec2 bracket) {
+    constexpr Color kEnamels[] = {kAccent, kDanger, kTeal, kMoney, kArmour};
+    site.lace.Paint(kIron).Triangle({bracket.x, bracket.y - 0.1f, 0}, {bracket.x, bracket.y + 0.1f, 0},
+                                    {bracket.x, bracket.y, -1.3f});
+    const Outline disc = Ellipse({0.42f, 0.42f}, site.rng.Range(4, 9), 0.0f);
+    site.lit.Paint(site.rng.Pick(kEnamels), 0.0f, 1.0f);
+    for (const float side : {-1.0f, 1.0f})
+        site.lit.Polygon(AtX(disc, bracket.x, {-0.75f, bracket.y - 0.44f}), kRight * side);
+}
+
 void Shopfront(Site& site, float x, float width) {
     constexpr Color kJoinery[] = {Color::Hex(0x2F5D50), Color::Hex(0x8C3B3B), Color::Hex(0x2E4670), kIron, kChalk,
                                   Color::Hex(0x2B7F88)};

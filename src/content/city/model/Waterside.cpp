@@ -11,7 +11,8 @@ using namespace Palette;
 constexpr Color kQuayStone = Color::Hex(0xBDB39F);
 constexpr float kSlipWidth = 3.6f;
 
-constexpr Color kSandBands[] = {kSand, kSand, Color::Hex(0xF3E2B5), Color::Hex(0xDCC48E), Color::Hex(0xBDB88C)};
+constexpr Color kSandBands[] = {kSand.Shaded(0.92f), kSand.Shaded(0.96f), kSand, Color::Hex(0xD6BE8C),
+                                Color::Hex(0xB5A67E)};
 constexpr Color kRockBands[] = {kGrass, kGrass, Color::Hex(0x97B562), Color::Hex(0xB3AA98), Color::Hex(0x7C8386)};
 
 Color ShoreColor(const ShoreCut& cut, int point) {
@@ -19,16 +20,45 @@ Color ShoreColor(const ShoreCut& cut, int point) {
     return Lerp(kRockBands[band], kSandBands[band], cut.sand);
 }
 
+/// A quad that faces up, whose colour runs from corner to corner.
+void Graded(MeshBuilder& m, const std::array<std::pair<Vec3, Color>, 4>& corners) {
+    const std::size_t mark = m.Mark();
+    m.Polygon(std::array{corners[0].first, corners[1].first, corners[2].first, corners[3].first}, kUp);
+    for (int corner = 0; Vertex & vertex : m.Since(mark)) vertex.color = corners[corner++].second;
+}
+
 void Slope(Site& site, const ShoreCut& a, const ShoreCut& b) {
+    const auto corner = [](const ShoreCut& cut, int point) {
+        return std::pair{cut.points[point], ShoreColor(cut, point)};
+    };
     for (int i = 1; i < ShoreCut::kPoints; ++i) {
         const std::array corners{a.points[i - 1], b.points[i - 1], b.points[i], a.points[i]};
         const bool dry = std::ranges::min(corners, {}, &Vec3::y).y > kSeaLevel + 0.3f;
         site.Floor(corners, dry ? kWalkArea : 0);
-        if (i >= ShoreCut::kDryPoints) continue;
-        const std::size_t mark = site.earth.Mark();
-        site.earth.Polygon(corners, kUp);
-        const Color colors[] = {ShoreColor(a, i - 1), ShoreColor(b, i - 1), ShoreColor(b, i), ShoreColor(a, i)};
-        for (int corner = 0; Vertex & vertex : site.earth.Since(mark)) vertex.color = colors[corner++];
+        if (i < ShoreCut::kDryPoints)
+            Graded(site.earth, {corner(a, i - 1), corner(b, i - 1), corner(b, i), corner(a, i)});
+    }
+}
+
+/// Surf along the water's edge, and turquoise water that deepens away from it.
+void Shallows(Site& site, const ShoreCut& a, const ShoreCut& b) {
+    constexpr struct {
+        float out;
+        Color color;
+    } kBands[] = {{-1.0f, kWhite},
+                  {1.0f, Color::Hex(0xF2FBF7, 0.95f)},
+                  {2.4f, Color::Hex(0x9BE3D6, 0.95f)},
+                  {13.0f, kShallows.WithAlpha(0.85f)},
+                  {46.0f, kShallows.WithAlpha(0.0f)}};
+    for (std::size_t i = 1; i < std::size(kBands); ++i) {
+        const auto corner = [&](const ShoreCut& cut, std::size_t band) {
+            const float out =
+                kBands[band].out * Lerp(0.55f, 1.0f, cut.sand) * Lerp(0.6f, 1.4f, Swell(Plan(cut.top), 17.0f));
+            const Color color = kBands[band].color;
+            return std::pair{Lift(cut.WaterEdge() + cut.seawards * out, kSeaLevel + 0.02f),
+                             color.WithAlpha(color.a * Square(cut.land))};
+        };
+        Graded(site.shallows, {corner(a, i - 1), corner(b, i - 1), corner(b, i), corner(a, i)});
     }
 }
 
@@ -76,7 +106,7 @@ void DressRocks(Site& site, const ShoreCut& a, const ShoreCut& b) {
         return Lerp(a.At(across), b.At(across), site.rng.Value());
     };
     const float wooded = Swell(Plan(a.top), 110.0f);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         if (!site.rng.Chance(wooded * 0.7f - 0.1f)) continue;
         const Vec3 at = spot(0.5f, 1.9f);
         site.Plant(a.top.z > 100.0f ? Tree::Pine : (i == 0 ? Tree::Cypress : Tree::Plane), at,
@@ -86,7 +116,9 @@ void DressRocks(Site& site, const ShoreCut& a, const ShoreCut& b) {
         const Vec3 at = spot(2.8f, 4.2f);
         if (site.rng.Chance(0.55f)) Boulder(site, at, site.rng.Range(1.0f, 3.2f));
     }
-    if (site.rng.Chance(0.5f)) Bush(site, spot(0.3f, 2.2f), 1.2f);
+    const Vec3 shrub = spot(0.2f, 1.9f);
+    site.rng.Chance(0.2f) ? Boulder(site, shrub, 1.2f) : Bush(site, shrub, 1.3f);
+    for (int i = 0; i < 7; ++i) Tuft(site, spot(0.05f, 1.2f));
 }
 
 bool IsBuiltOn(Vec3 point, float margin) {
@@ -124,6 +156,20 @@ void Slipway(Site& site, const Pose& top) {
     });
 }
 
+void ModelCanalWater(Site& site) {
+    constexpr float kHalfWidth = 21.0f, kStep = 20.0f, kFade = 90.0f;
+    const Path& line = CanalLine();
+    const auto corner = [&](float along, float side) {
+        const float inland = Clamp01((std::min(along, line.Length() - along) - 45.0f) / kFade);
+        return std::pair{Lift(line.Beside(along, side * kHalfWidth), kSeaLevel + 0.02f),
+                         Color::Hex(0x35A5AE, 0.8f * inland)};
+    };
+    for (float along = 0.0f; along < line.Length(); along += kStep) {
+        Graded(site.shallows,
+               {corner(along, -1), corner(along + kStep, -1), corner(along + kStep, 1), corner(along, 1)});
+    }
+}
+
 void ModelCanal(Site& site, const Block& block) {
     std::vector<Pose> landings;
     for (const Path& front : block.fronts) {
@@ -148,7 +194,10 @@ void ModelShore(Site& site, std::size_t first, std::size_t end) {
         const ShoreCut &a = cuts[i], &b = cuts[(i + 1) % cuts.size()];
         if (a.bridge) continue;
         const float land = std::min(a.land, b.land);
-        if (std::max(a.land, b.land) > 0.0f) Slope(site, a, b);
+        if (std::max(a.land, b.land) > 0.0f) {
+            Slope(site, a, b);
+            Shallows(site, a, b);
+        }
         if (land < 1.0f) QuayWall(site, a.top, b.top);
         if (land < 0.97f && !IsBuiltOn(Lerp(a.top, b.top, 0.5f), 1.0f)) Fence(site, Fencing::Railing, {a.top, b.top});
         if (land < 0.9f || IsBuiltOn(a.At(1.5f), 12.0f)) continue;

@@ -32,7 +32,15 @@ void Fence(Site& site, Fencing kind, const std::vector<Vec3>& line) {
             Wall(site.lace.Paint(fence.color), from, to, fence.height, Atlas::Get().*fence.picture,
                  std::max(fence.height, 2.0f));
         } else {
-            site.close.Paint(fence.color).Beam(from + up, to + up, {fence.thickness, fence.height + 0.1f});
+            const Outline section = RoundedRect({fence.thickness, fence.height + 0.1f}, 0.0f);
+            const Pose frame = At(up, YawOf(to - from));
+            // Its ends stay upright on a slope, so that one length meets the next without a crack.
+            std::vector<Ring> ends(2, {AtZ(section, 0.0f)});
+            for (Vec3& point : ends[0].points) point = from + frame.ToOuter(point - kForward * 0.03f);
+            for (Vec3& point : ends[1].points) point = to + frame.ToOuter(point + kForward * 0.03f);
+            site.close.Paint(fence.color).Loft(ends, {.paint = [](int, int side, Brush& brush) {
+                                                   brush.color = brush.color.Shaded(side == 0 ? 1.06f : 0.92f);
+                                               }});
         }
     }
 }
@@ -47,15 +55,6 @@ void Enclose(Site& site, Fencing kind, Vec2 size, float gap, bool through) {
                {side * x, 0, back},
                {through ? side * gap * 0.5f : 0.0f, 0, back}});
     }
-}
-
-void Bush(Site& site, Vec3 at, float radius, Color color) {
-    MeshBuilder& m = site.close.Paint(color.Shaded(site.rng.Range(0.88f, 1.08f)));
-    const auto scope = m.Push({at, Quat::Yaw(site.rng.Range(0.0f, 90.0f)), kOne * radius});
-    m.Loft({{AtY(Ellipse({0.7f, 0.7f}, 5), -0.1f)},
-            {AtY(Ellipse({1, 1}, 5, 0.8f), 0.55f)},
-            {AtY(Ellipse({0.5f, 0.5f}, 5, 1.1f), 1.2f)}},
-           {.capStart = false});
 }
 
 void FlowerBed(Site& site, Vec3 at, Vec2 size) {
@@ -89,20 +88,6 @@ void CafeTable(Site& site, Vec3 at) {
         });
     }
     site.Solid(at, {1.0f, 0.76f, 1.0f});
-}
-
-void Boulder(Site& site, Vec3 at, float radius) {
-    const Color stone = Lerp(Color::Hex(0x8E939E), Color::Hex(0xB5AC9E), site.rng.Value());
-    const Pose pose{at, Quat::Euler({site.rng.Range(-15.0f, 15.0f), site.rng.Range(0.0f, 360.0f), 0.0f}),
-                    Vec3{1.3f, 0.85f, 1.0f} * radius};
-    site.Draw(radius > 2.2f ? Reach::Middle : Reach::Close, [&](MeshBuilder& m) {
-        const auto scope = m.Push(pose);
-        m.Paint(stone).Loft({{AtY(Ellipse({0.9f, 0.9f}, 5), -0.6f)},
-                             {AtY(Ellipse({1, 1}, 5, 0.8f), 0.3f)},
-                             {AtY(Ellipse({0.5f, 0.6f}, 5, 1.1f), 1.0f)}},
-                            {.capStart = false});
-    });
-    site.Solid(at - kUp * radius * 0.5f, Vec3{1.4f, 1.2f, 1.4f} * radius);
 }
 
 void Flag(Site& site, Vec3 foot, float height, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/Outline.h"
+#include "content/sky/Sea.h"
 
 /// The island. Points of its plan are Vec2s of (x, z): x runs east and z north.
 namespace Corvid::Content::City {
@@ -8,7 +9,7 @@ namespace Corvid::Content::City {
 inline constexpr float kStreetLevel = 7.0f;
 inline constexpr float kKerbHeight = 0.12f;
 inline constexpr float kGroundLevel = kStreetLevel + kKerbHeight;  ///< Of pavements and all that lies behind them.
-inline constexpr float kSeaLevel = 4.0f;
+using Content::kSeaLevel;
 inline constexpr float kSeaBed = -4.0f;
 inline constexpr float kWorldBorder = 950.0f;
 

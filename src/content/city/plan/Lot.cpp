@@ -64,7 +64,11 @@ std::vector<Lot> Parcel(const Block& block, Parcelling parcelling, const std::ve
         Divide(front, from, front.Length(), parcelling, rng, lots);
     }
     lots.erase(lots.begin(), lots.begin() + taken.size());
-    for (Lot& lot : lots) {
+    for (int number = rng.Range(0, 100); Lot & lot : lots) {
+        lot.number = number++;
+        lot.backsOnVenue = std::ranges::any_of(taken, [&](const Lot& venue) {
+            return venue.Contains(lot.ToPlan({0, lot.depth + 8.0f}));
+        });
         const auto open = [&](float side) {
             const Vec2 beside = lot.ToPlan({side * (lot.width * 0.5f + 2.0f), lot.depth * 0.5f});
             return std::ranges::none_of(lots, [&](const Lot& other) { return other.Contains(beside); });

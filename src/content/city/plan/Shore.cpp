@@ -10,6 +10,8 @@ constexpr Profile kBeach{
 constexpr Profile kRocks{
     {{0, kGroundLevel}, {11, kGroundLevel}, {22, 6.6f}, {28, 5.0f}, {32, 3.9f}, {40, 2.0f}, {58, kSeaBed}}};
 
+constexpr float kBluff[ShoreCut::kPoints] = {0.0f, 0.55f, 1.0f, 0.4f};
+
 constexpr Vec2 kHeadland{-425, -395};
 
 /// Stretches of the coast road that have deep water beside them.
@@ -39,10 +41,14 @@ ShoreCut CutAt(const RimPoint& rim, Vec2 seawards) {
     const float headland = SmoothStep(2.0f, 0.0f, Distance(at, kHeadland) / 75.0f);
     const float width =
         Lerp(0.75f + 1.1f * Swell(at, 90.0f) + 0.3f * Swell(at, 19.0f), 0.9f + 0.35f * Swell(at, 120.0f), cut.sand);
+    // Where the green is wide it rises to a bluff; where it is narrow a swimmer can walk out.
+    const float bluff =
+        (std::max(width - 1.35f, 0.0f) * 9.0f + headland * 2.5f) * Square(1.0f - cut.sand) * Square(cut.land);
     for (int i = 0; i < ShoreCut::kPoints; ++i) {
         const Vec2 step = Lerp(kRocks[i], kBeach[i], cut.sand);
         const float out = (step.x * width + (i > 0 ? headland * 28.0f : 0.0f)) * Lerp(0.45f, 1.0f, cut.land);
-        cut.points[i] = Lift(at + seawards * out, std::max(kSeaBed, step.y - (1.0f - cut.land) * 6.0f));
+        const float height = step.y + kBluff[i] * bluff - (1.0f - cut.land) * 6.0f;
+        cut.points[i] = Lift(at + seawards * out, std::max(kSeaBed, height));
     }
     return cut;
 }
@@ -76,15 +82,11 @@ Vec3 OnShore(Vec2 point, float across) {
     return std::ranges::min_element(ShoreCuts(), {}, distance)->At(across);
 }
 
-Outline Waterline() {
-    Outline line;
-    for (const ShoreCut& cut : ShoreCuts()) {
-        int wet = 0;
-        while (cut.points[wet].y > kSeaLevel) ++wet;
-        const Vec3 above = cut.points[std::max(wet - 1, 0)], below = cut.points[wet];
-        line.push_back(Plan(Lerp(above, below, InverseLerp(above.y, below.y, kSeaLevel))));
-    }
-    return line;
+Vec2 ShoreCut::WaterEdge() const {
+    int wet = 0;
+    while (points[wet].y > kSeaLevel) ++wet;
+    const Vec3 above = points[std::max(wet - 1, 0)], below = points[wet];
+    return Plan(Lerp(above, below, InverseLerp(above.y, below.y, kSeaLevel)));
 }
 
 }  // namespace Corvid::Content::City

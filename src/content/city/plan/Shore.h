@@ -20,6 +20,7 @@ struct ShoreCut {
 
     /// `across` counts points, so 1.5 is half way from the second to the third.
     Vec3 At(float across) const;
+    Vec2 WaterEdge() const;
 };
 
 /// All the way round, anticlockwise.
@@ -27,8 +28,5 @@ const std::vector<ShoreCut>& ShoreCuts();
 
 /// The point `across` of the cut that passes closest to `point`.
 Vec3 OnShore(Vec2 point, float across);
-
-/// Where the island's natural edge and its quay walls meet the sea, anticlockwise.
-Outline Waterline();
 
 }  // namespace Corvid::Content::City

@@ -7,6 +7,7 @@ namespace Corvid::Content::City {
 /// The lots that are set aside for something of their own.
 enum class Venue {
     Plaza,
+    CorvidTower,
     SniperRoof,
     PoliceStation,
     Helipad,

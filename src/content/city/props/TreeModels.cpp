@@ -20,10 +20,16 @@ void Clump(MeshBuilder& m, Vec3 centre, Vec2 radii, int sides, float turn) {
     m.Loft(rings);
 }
 
+/// Leaves are not as dark from below as a solid is.
+void LetLightThrough(MeshBuilder& m) {
+    for (Vertex& vertex : m.Since(0)) vertex.normal = (vertex.normal + kUp * 0.65f).Normalized();
+}
+
 MeshData Sketch(Color color, float radius, float bottom, float waist, float top) {
     MeshBuilder m;
     m.Paint(color).Lathe(kZero, {{0, bottom}, {radius, waist}, {0, top}}, 5, Shading::Smooth);
-    m.Darken(bottom, top, 0.7f);
+    m.Darken(bottom, top, 0.8f);
+    LetLightThrough(m);
     return m.Take();
 }
 
@@ -36,7 +42,8 @@ TreeModel Broadleaf(Color leaves, float size) {
     Clump(m.Paint(leaves), {0, 5.1f, 0}, {2.1f, 1.9f}, 6, 0.0f);
     Clump(m.Paint(leaves.Shaded(1.1f)), {1.35f, 4.1f, 0.6f}, {1.4f, 1.15f}, 5, 0.4f);
     Clump(m.Paint(leaves.Shaded(0.94f)), {-1.15f, 4.2f, -0.8f}, {1.5f, 1.2f}, 5, 0.7f);
-    m.Darken(2.8f * size, 5.6f * size, 0.74f);
+    m.Darken(2.8f * size, 5.6f * size, 0.86f);
+    LetLightThrough(m);
     return {trunk, m.Take(), Sketch(leaves, 2.3f * size, 2.2f * size, 5.0f * size, 6.9f * size)};
 }
 
@@ -74,6 +81,7 @@ TreeModel Palm() {
         m.Paint(kFronds.Shaded(i % 2 ? 1.12f : 0.95f));
         m.Within({kTop, Quat::Euler(i % 2 ? -24.0f : 4.0f, i * 40.0f, 0)}, [&] { Frond(m, 3.3f, 1.2f); });
     }
+    LetLightThrough(m);
     MeshData crown = m.Take();
     m.Paint(kBark).Cone(kZero, kTop, 0.2f, 0.0f, 3);
     m.Paint(kFronds).Cone(kTop - kUp * 0.3f, kTop + kUp * 0.8f, 2.3f, 0.0f, 5);
@@ -86,7 +94,7 @@ const TreeModel& ModelOf(Tree kind) {
     static const TreeModel models[kTreeKinds] = {
         Broadleaf(Color::Hex(0x6FB04E), 1.05f),
         Broadleaf(Color::Hex(0xF5A9BE), 0.9f),
-        Broadleaf(Color::Hex(0xE8A23E), 1.0f),
+        Broadleaf(Color::Hex(0xF2A73B), 1.0f),
         Conifer(Color::Hex(0x3F8558), {{2.5f, 1.9f}, {1.0f, 4.4f}, {1.9f, 4.3f}, {0.6f, 6.7f}, {1.3f, 6.6f}, {0, 9.4f}},
                 2.0f),
         Conifer(Color::Hex(0x47894A), {{0.5f, 0.9f}, {1.05f, 2.4f}, {0.8f, 5.4f}, {0, 8.4f}}, 0.95f),

@@ -8,7 +8,7 @@ namespace Corvid::Content::City {
 namespace {
 
 // Metres from the camera to a piece's bounds.
-constexpr float kMiddleFrom = 70.0f;
+constexpr float kMiddleFrom = 85.0f;
 constexpr float kDistantFrom = 300.0f;
 constexpr float kSignsUntil = 130.0f;
 constexpr float kLaceUntil = 80.0f;
@@ -53,6 +53,8 @@ void Stagehand::PutGround(const Stock::Tract& tract) {
     Show(ground, tract.paving, materials_.paving, kInfinity);
     Show(ground, tract.earth, materials_.earth, kInfinity);
     Show(ground, tract.patches, materials_.patches, kInfinity);
+    Show(ground, tract.water, WaterMaterial(), kInfinity);
+    Show(ground, tract.shallows, ShallowsMaterial(), kInfinity);
 }
 
 void Stagehand::PutLooks(const Stock::Part& part) {

@@ -9,20 +9,46 @@ constexpr float kTractSize = 260.0f;
 constexpr float kPavingTile = 4.5f;  ///< Metres.
 constexpr float kGrainTile = 13.0f;
 
-struct GroundData {
-    MeshData paving, earth, patches;
-};
+constexpr float kLongestEdge = 30.0f;
+
+using GroundSheets = std::array<MeshData, 5>;  ///< In the order of a Tract.
+
+/// Halves every edge that is too long, so that the colour can drift across a wide lawn. Neighbours agree on the cuts.
+void Subdivide(MeshData& mesh) {
+    for (std::size_t first = 0; first < mesh.indices.size();) {
+        const auto corner = [&](int n) { return mesh.indices[first + n % 3]; };
+        const auto length = [&](int n) {
+            return Distance(mesh.vertices[corner(n)].position, mesh.vertices[corner(n + 1)].position);
+        };
+        const int edge = std::ranges::max({0, 1, 2}, {}, length);
+        if (length(edge) <= kLongestEdge) {
+            first += 3;
+            continue;
+        }
+        Vertex middle = mesh.vertices[corner(edge)];
+        const Vertex& other = mesh.vertices[corner(edge + 1)];
+        middle.position = (middle.position + other.position) * 0.5f;
+        middle.color = Lerp(middle.color.ToColor(), other.color.ToColor(), 0.5f);
+        const auto added = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back(middle);
+        mesh.indices.insert(mesh.indices.end(), {added, corner(edge + 1), corner(edge + 2)});
+        mesh.indices[first + (edge + 1) % 3] = added;
+    }
+}
 
 MeshPtr Finish(MeshBuilder& m) {
     return m.Data().indices.empty() ? nullptr : m.Build();
 }
 
 MeshData Tiled(MeshBuilder& m, float tile) {
-    for (Vertex& vertex : m.Since(0)) {
+    constexpr Color kDamp{0.86f, 0.9f, 0.93f}, kDry{1.04f, 1.0f, 0.95f};
+    MeshData mesh = m.Take();
+    Subdivide(mesh);
+    for (Vertex& vertex : mesh.vertices) {
         vertex.uv = Plan(vertex.position) / tile;
-        vertex.color = vertex.color.ToColor().Shaded(Lerp(0.98f, 1.08f, Swell(Plan(vertex.position), 45.0f)));
+        vertex.color = vertex.color.ToColor() * Lerp(kDamp, kDry, Swell(Plan(vertex.position), 32.0f));
     }
-    return m.Take();
+    return mesh;
 }
 
 /// Gives a room light of its own, from above and a little from one side.
@@ -54,21 +80,22 @@ Stock::Part PartOf(Site& site) {
 }  // namespace
 
 Stock::Stock(const std::function<bool(const Piece&)>& wanted) : parts(Pieces().size()) {
-    std::vector<GroundData> grounds(parts.size());
+    std::vector<GroundSheets> grounds(parts.size());
     ModelPieces(wanted, [&](std::size_t index, Site& site) {
         parts[index] = PartOf(site);
         grounds[index] = {Tiled(site.paving, kPavingTile), Tiled(site.earth, kGrainTile),
-                          Tiled(site.patches, kGrainTile)};
+                          Tiled(site.patches, kGrainTile), site.water.Take(), site.shallows.Take()};
     });
-    std::map<std::pair<int, int>, std::array<MeshBuilder, 3>> merged;
+    std::map<std::pair<int, int>, std::array<MeshBuilder, 5>> merged;
     for (std::size_t i = 0; i < grounds.size(); ++i) {
         const Vec2 cell = Pieces()[i].centre / kTractSize;
-        auto& [paving, earth, patches] = merged[{FloorToInt(cell.x), FloorToInt(cell.y)}];
-        paving.Append(grounds[i].paving);
-        earth.Append(grounds[i].earth);
-        patches.Append(grounds[i].patches);
+        auto& sheets = merged[{FloorToInt(cell.x), FloorToInt(cell.y)}];
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) sheets[sheet].Append(grounds[i][sheet]);
     }
-    for (auto& [cell, sheets] : merged) tracts.push_back({Finish(sheets[0]), Finish(sheets[1]), Finish(sheets[2])});
+    for (auto& [cell, sheets] : merged) {
+        tracts.push_back(
+            {Finish(sheets[0]), Finish(sheets[1]), Finish(sheets[2]), Finish(sheets[3]), Finish(sheets[4])});
+    }
 }
 
 }  // namespace Corvid::Content::City

@@ -19,7 +19,7 @@ struct Stock {
 
     /// The ground of several pieces. It is always drawn, so it comes in few meshes.
     struct Tract {
-        MeshPtr paving, earth, patches;
+        MeshPtr paving, earth, patches, water, shallows;
     };
 
     std::vector<Part> parts;

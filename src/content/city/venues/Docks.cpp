@@ -1,3 +1,4 @@
+#include "content/city/buildings/Buildings.h"
 #include "content/city/model/Ground.h"
 #include "content/city/venues/Venues.h"
 
@@ -68,6 +69,24 @@ void Freighter(Site& site) {
     }
 }
 
+/// A goods track along the road, with gaps between its trains, and the port's gateway over the widest.
+void Sidings(Site& site, float half) {
+    constexpr float kTrack = 5.0f;
+    site.Patch(Color::Hex(0x8C857B), Footprint(6 - half, half - 6, kTrack - 1.6f, kTrack + 1.6f));
+    for (const float side : {-0.75f, 0.75f})
+        site.MarkLine(kIron, {6 - half, kTrack + side}, {half - 6, kTrack + side}, 0.16f);
+    for (const float x : {-96.0f, -82.5f, -69.0f, -55.5f, 48.0f, 61.5f, 75.0f}) {
+        site.Mass(kIron, {x, 0.75f, kTrack}, {13.0f, 0.4f, 2.6f}, Reach::Middle);
+        site.Solid({x, 0, kTrack}, {13.0f, 1.0f, 2.4f});
+        for (const float axle : {-5.0f, -3.6f, 3.6f, 5.0f})
+            site.close.Paint(kRubber).Cylinder({x + axle, 0.45f, kTrack - 0.9f}, {x + axle, 0.45f, kTrack + 0.9f},
+                                               0.45f, 7);
+        ContainerStack(site, At({x, 1.15f, kTrack}, 90), 1);
+    }
+    for (const float x : {-11.0f, 11.0f}) site.Mass(kAccent, {x, 0, 1.5f}, {1.0f, 10.0f, 1.0f}, Reach::Middle);
+    site.Within(At({0, 0, 1.0f}), [&] { Signboard(site, "PORT OF CORVID", {0, 9.2f}, 1.75f, kChalk, kDeepSea); });
+}
+
 void Jetty(Site& site, float x, float from, float to) {
     const Outline side{{from, 0}, {from + 12.0f, kJettyLevel}, {to, kJettyLevel}};
     for (std::size_t i = 1; i < side.size(); ++i) {
@@ -107,7 +126,16 @@ void Docks(Site& site, const Lot& lot) {
     for (float x = 10.0f - half; x < half; x += 20.0f)
         site.close.Paint(kIron).Lathe({x, 0, 90.8f}, {{0.3f, 0}, {0.22f, 0.5f}, {0.4f, 0.65f}}, 6);
     for (float x = 32.0f - half; x < half; x += 54.0f) site.Put(Lamp::Modern, {x, 0, 18}, 180.0f);
-    for (const Vec3 at : {Vec3{102, 0, 34}, {119, 0, 50}, {118, 0, 33}, {-105, 0, 66}}) Crates(site, At(at, at.x));
+    for (const Vec3 at :
+         {Vec3{102, 0, 34}, {119, 0, 50}, {118, 0, 33}, {-105, 0, 30}, {-44, 0, 64}, {16, 0, 66}, {66, 0, 30}}) {
+        Crates(site, At(at, at.x));
+        site.Put(Breakable::Barrel, at + kRight * 3.0f);
+    }
+    for (const int end : {0, 1})
+        site.Within(At({end ? 108.0f : -112.0f, 0, 52}),
+                    [&] { Shed(site, {.width = 44, .depth = 33, .number = 5 + 9 * end}); });
+    Scuff(site, {0, 16}, {120, 9}, Color::Hex(0x929190), 8);
+    Sidings(site, half);
     site.Within(At({0, kWaterline, lot.depth + 15.0f}, -90), [&] { Freighter(site); });
 }
 

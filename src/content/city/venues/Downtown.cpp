@@ -77,6 +77,31 @@ void Plaza(Site& site, const Lot& lot) {
     Billboard(site, At({-24, 0, 65}), 12.0f, 4.5f);
 }
 
+void CorvidTower(Site& site, const Lot& lot) {
+    constexpr int kStages = 7, kFloorsEach = 3;
+    constexpr float kStage = 10.6f;
+    const Vec3 middle{0, kPodiumHeight, lot.depth * 0.5f};
+    Podium(site, Footprint(0.6f - lot.width * 0.5f, lot.width * 0.5f - 0.6f, 0.3f, lot.depth - 1.0f), kSlate);
+    for (int stage = 0; stage < kStages; ++stage) {
+        const float span = 27.0f - stage * 1.9f;
+        const Outline plan = RoundedRect({span, span}, span * 0.16f);
+        site.Within(At(middle + kUp * (stage * kStage), stage * 7.5f), [&] {
+            site.Solid(kZero, {span - 1.0f, kStage, span - 1.0f});
+            site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+                Clad(m.Paint(Color::Hex(0x4A68B8), 0.7f), plan,
+                     {Cladding::Curtain, 0.0f, kFloorsEach, kStage / kFloorsEach, 3.0f, stage});
+                Band(m.Paint(kAccent, 0.3f, 1.0f), plan, kStage - 0.6f, 0.65f, 0.6f);
+            });
+        });
+    }
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        m.Paint(kAccent, 0.4f, 1.0f)
+            .Lathe(middle + kUp * (kStages * kStage), {{7, 0}, {3, 2.0f}, {1.2f, 4.0f}}, 8, Shading::Flat);
+        m.Within({.position = middle + kUp * (kStages * kStage + 4.0f), .scale = kOne * 8.5f}, [&] { Raven(m); });
+    });
+    site.Within(At({0, 0, 0.3f}), [&] { Signboard(site, "CORVID TOWER", {0, 6.5f}, 1.5f, kAccent, kNight); });
+}
+
 void SniperRoof(Site& site, const Lot& lot) {
     const Outline plan = Footprint(0.6f - lot.width * 0.5f, lot.width * 0.5f - 0.6f, 0.2f, lot.depth);
     Podium(site, plan, kConcrete);

@@ -39,6 +39,35 @@ void Turret(Site& site, Vec2 at, float height) {
         site.Within(At(Lift(at, 0), turn), [&] { site.Solid(kZero, {8, height + 0.8f, 8}); });
 }
 
+void Cannon(Site& site, const Pose& foot) {
+    site.Within(foot, [&] {
+        site.close.Paint(kIron, 0.3f)
+            .Tube({{0, 0.85f, -1.1f}, {0, 0.9f, -0.8f}, {0, 1.35f, 1.7f}}, {0.15f, 0.33f, 0.2f}, 7);
+        site.close.Paint(kBark).TaperedBox({0, 0.2f, -0.3f}, {0.9f, 2.0f}, {0.8f, 0.9f}, 0.6f);
+        site.close.Mirrored([&] {
+            site.close.Paint(kWood).Cylinder({0.45f, 0.55f, 0.2f}, {0.62f, 0.55f, 0.2f}, 0.55f, 8);
+        });
+        site.Solid(kZero, {1.2f, 1.2f, 2.4f});
+    });
+}
+
+void TankTrap(Site& site, Vec3 at) {
+    for (const Vec2 out : Ellipse({0.9f, 0.9f}, 3, site.rng.Value()))
+        site.close.Paint(kBark).Beam(at + Lift(out, 0), at + Lift(-out, 1.5f), {0.2f, 0.2f});
+    site.Solid(at, {1.0f, 1.2f, 1.0f});
+}
+
+void Tent(Site& site, const Pose& foot) {
+    site.Within(foot, [&] {
+        site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+            m.Paint(kOlive.Shaded(1.15f))
+                .ExtrudeZ({{-2.8f, 0}, {2.8f, 0}, {2.5f, 1.7f}, {0, 3.3f}, {-2.5f, 1.7f}}, -3.5f, 3.5f);
+        });
+        site.close.Paint(kRubber).Triangle({-0.9f, 0, -3.55f}, {0, 2.4f, -3.55f}, {0.9f, 0, -3.55f});
+        site.Solid(kZero, {5.2f, 2.4f, 7.0f});
+    });
+}
+
 void Hut(Site& site, const Pose& foot, float radius, float length) {
     Outline arch;
     for (int i = 0; i <= 6; ++i) arch.push_back(Vec2{std::cos(kPi * i / 6), std::sin(kPi * i / 6) * 0.9f} * radius);
@@ -73,7 +102,9 @@ void Blot(Site& site, Vec2 centre, Vec2 radii, Color color) {
 }  // namespace
 
 void Fort(Site& site, const Lot&) {
-    Blot(site, {0, 50}, {44, 32}, kDirt);
+    Blot(site, {0, 50}, {30, 24}, kDirt);
+    Scuff(site, {0, 50}, {22, 18}, kDirt.Shaded(0.82f), 3);
+    for (int i = 0; i < 150; ++i) Tuft(site, {site.rng.Range(-62.0f, 62.0f), 0, site.rng.Range(3.0f, 97.0f)}, 0.5f);
     for (const float side : {-1.0f, 1.0f}) {
         Turret(site, {side * 52, 14}, 9.0f);
         Turret(site, {side * 50, 86}, 9.0f + side * 2.5f);
@@ -87,6 +118,9 @@ void Fort(Site& site, const Lot&) {
         Boulder(site, {side * 30, 0, 72}, 2.4f);
         site.Plant(Tree::Cypress, {side * 9, 0, 7}, 1.2f);
         site.Put(Lamp::Lantern, {side * 7, 0, 52});
+        Cannon(site, At({side * 13, 0, 28}, 180 - side * 20));
+        Cannon(site, At({side * 42, 0, 51}, side * 90));
+        Mound(site, {side * 33, 24}, {10, 6}, 1.8f, kGrass);
     }
     Flag(site, {52, 9.8f, 14}, 7.0f, kAccent);
 }
@@ -95,6 +129,14 @@ void ArmyBase(Site& site, const Lot& lot) {
     Enclose(site, Fencing::Netting, {lot.width, lot.depth}, 16.0f);
     site.Patch(kConcrete, Footprint(-96, 96, 0.6f, 40));
     Blot(site, {0, 100}, {96, 58}, kDirt);
+    Scuff(site, {0, 100}, {84, 48}, kDirt.Shaded(0.82f), 16);
+    for (const Vec2 at : {Vec2{-42, 82}, {46, 92}, {-12, 132}, {14, 66}, {-66, 116}, {50, 146}})
+        Mound(site, at, {11, 8}, 2.0f, Lerp(kDirt, kGrass, 0.45f));
+    for (int i = 0; i < 160; ++i) Tuft(site, {site.rng.Range(-97.0f, 97.0f), 0, site.rng.Range(42.0f, 158.0f)}, 0.55f);
+    for (float x = 16.0f; x < 92.0f; x += 7.0f) {
+        for (const float side : {-1.0f, 1.0f}) TankTrap(site, {side * x, 0, 42.0f + std::fmod(x, 2.0f)});
+    }
+    for (const float x : {30.0f, 38.0f, 46.0f}) Tent(site, At({x, 0, 34}));
     for (const float x : {-84.0f, -68.0f, -52.0f, -36.0f}) Hut(site, At({x, 0, 24}, 180), 5.0f, 18.0f);
     Hut(site, At({68, 0, 20}, 90), 13.0f, 26.0f);
     for (const Vec3 at : {Vec3{-12, 0, 4}, {12, 0, 4}, {95, 0, 155}, {-95, 0, 46}}) Watchtower(site, at);

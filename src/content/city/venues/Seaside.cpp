@@ -116,7 +116,7 @@ void ModelLighthouse(Site& site) {
                 rings.push_back(
                     {AtY(Circle({}, 4.2f - 0.36f * i, 10), kHeight * i / kBands), Brush{i % 2 ? kDanger : kChalk}});
             m.Loft(rings);
-            m.Paint(kConcrete).Lathe(kZero, {{5.4f, -1}, {5.0f, 1.2f}}, 10, Shading::Flat);
+            m.Paint(kConcrete).Lathe(kZero, {{6.0f, -4}, {5.0f, 1.6f}}, 10, Shading::Flat);
             m.Paint(kIron).Lathe(kUp * kHeight, {{2.4f, -1}, {3.7f, 0}, {3.7f, 0.4f}}, 10, Shading::Flat);
             Walls(m.Paint(kHorizon, 0.6f), Circle({}, 1.9f, 8), kHeight, kHeight + 3.6f);
             m.Paint(kDanger).Lathe(kUp * (kHeight + 3.6f), {{2.6f, 0}, {0.5f, 1.9f}, {0, 3.4f}}, 10, Shading::Flat);

@@ -108,8 +108,9 @@ void Stadium(Site& site, const Lot& lot) {
                          inner.back(),
                          outer.back(),
                          {-lot.width * 0.2f, outer[0].y}});
-    const Outline ring = Circle(kArenaCentre, 11.0f, 16);
-    for (std::size_t i = 0; i < ring.size(); ++i) site.MarkLine(kChalk, ring[i], ring[(i + 1) % ring.size()], 0.5f);
+    Scuff(site, kArenaCentre, kArenaSize * 0.5f, Color::Hex(0xA67B52), 16);
+    site.marks.Within({Lift(kArenaCentre, 0.06f), Quat::Euler(90, 0, 0)},
+                      [&] { Letters(site.marks.Paint(kChalk), "ROOKS", kZero, 6.5f); });
     for (const Vec2 side : RoundedRect({2, 2}, 0.0f)) Floodlight(site, kArenaCentre + Scale(side, {74, 64}));
     for (const float side : {-1.0f, 1.0f}) {
         Ramp(site, At(Lift(kArenaCentre + Vec2{side * 27.0f, 0}, 0)));

@@ -8,10 +8,10 @@ void ModelVenue(Site& site, Venue venue) {
     using namespace Models;
     // In the order of Venue.
     constexpr Model* kModels[] = {
-        Plaza,      SniperRoof, PoliceStation, Helipad,        CarPark,     ClockSquare, NightClub,   ShootingRange,
-        Church,     Market,     Home,          FillingStation, WaterTower,  SaleGarage,  TheftGarage, GuardedLot,
-        GuardedLot, GuardedLot, TrailerYard,   TrailerYard,    TrailerYard, TrailerYard, GangGround,  TankFarm,
-        Docks,      Pier,       Marina,        Park,           Stadium,     Fort,        ArmyBase};
+        Plaza,         CorvidTower, SniperRoof, PoliceStation, Helipad,        CarPark,     ClockSquare, NightClub,
+        ShootingRange, Church,      Market,     Home,          FillingStation, WaterTower,  SaleGarage,  TheftGarage,
+        GuardedLot,    GuardedLot,  GuardedLot, TrailerYard,   TrailerYard,    TrailerYard, TrailerYard, GangGround,
+        TankFarm,      Docks,       Pier,       Marina,        Park,           Stadium,     Fort,        ArmyBase};
     static_assert(std::size(kModels) == kVenueCount);
     const Lot& lot = LotOf(venue);
     site.Within(lot.frame, [&] { kModels[static_cast<int>(venue)](site, lot); });
@@ -49,8 +49,8 @@ void Fountain(Site& site, Vec3 at, float radius) {
     site.Draw(Reach::Middle, [&](MeshBuilder& m) {
         m.Paint(stone).Lathe(at, {{radius, 0}, {radius, 0.7f}, {radius - 0.5f, 0.7f}, {radius - 0.5f, 0.3f}}, 12,
                              Shading::Flat);
-        Lid(m.Paint(kShallows, 0.6f), Circle(Plan(at), radius - 0.4f), at.y + 0.5f);
     });
+    Lid(site.water.Paint(kShallows), Circle(Plan(at), radius - 0.4f), at.y + 0.5f);
     site.Within({.position = at, .scale = kOne * (radius * 0.25f)}, [&] {
         site.close.Paint(stone).Lathe(
             kZero, {{0.8f, 0}, {0.35f, 1.1f}, {1.8f, 1.7f}, {1.8f, 1.85f}, {0.3f, 1.75f}, {0.22f, 2.7f}, {0.7f, 3.0f}},

@@ -26,7 +26,7 @@ namespace Models {
 
 using Model = void(Site& site, const Lot& lot);
 
-Model Plaza, SniperRoof, PoliceStation, Helipad, CarPark;
+Model Plaza, CorvidTower, SniperRoof, PoliceStation, Helipad, CarPark;
 Model ClockSquare, Church, Market, NightClub, ShootingRange;
 Model Home, FillingStation, WaterTower;
 Model SaleGarage, TheftGarage, GuardedLot, TrailerYard, GangGround, TankFarm, Docks;

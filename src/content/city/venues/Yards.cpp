@@ -80,6 +80,8 @@ void TrailerYard(Site& site, const Lot& lot) {
 
 void GangGround(Site& site, const Lot& lot) {
     site.Patch(Color::Hex(0x938C82), Extent(lot));
+    Scuff(site, {0, 42}, {42, 36}, Color::Hex(0x78726B), 9);
+    for (int i = 0; i < 40; ++i) Tuft(site, {site.rng.Range(-48.0f, 48.0f), 0, site.rng.Range(4.0f, 82.0f)}, 0.5f);
     const float side = lot.width * 0.5f - 0.5f;
     Fence(site, Fencing::Netting, {{-side, 0, 10}, {-side, 0, lot.depth}, {side, 0, lot.depth}, {side, 0, 10}});
     constexpr struct {
