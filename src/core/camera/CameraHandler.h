@@ -65,6 +65,7 @@ private:
     Routine CheckAgain();
 
     ObstacleProbe probe;
+    RoutineHandle deathView;
     Vec2 smooth;  ///< The look input, smoothed.
     Vec2 smoothVelocity;
     float timeOffset = 0.0f;  ///< Seconds without look or move input.

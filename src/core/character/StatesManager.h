@@ -71,7 +71,7 @@ public:
     int startWeaponID = 0;
     int maxHealth = 100;
     int maxArmor = 50;
-    float waterLevelDelta = -1.1f;    ///< Swimming starts below the water level plus this.
+    float waterLevelDelta = -1.19f;   ///< Swimming starts below the water level plus this.
     float waterLevelDeltaPos = 1.2f;  ///< A swimmer is held this far below the water level.
     float AIWaterNavMeshOffset = -0.16f;
     float AINavMeshOffset = -0.04f;
@@ -143,6 +143,7 @@ public:
     bool ShootWeapon(float t);
     void HandleShootingLogic(RuntimeWeapon& c);
     void Punch(float t);
+    void ThrowPunch();
     void PunchSound();
     void Reload();
 
@@ -162,7 +163,17 @@ public:
     void TakeArmor(int value);
 
 private:
-    void OnDisable() override;
+    /// The capsule, in metres above the feet.
+    struct Posture {
+        float centre;
+        float height;
+    };
+
+    static constexpr Posture kStanding{0.9f, 1.8f};
+    static constexpr Posture kCrouching{0.6f, 1.2f};
+    static constexpr Posture kSwimming{0.5f, 0.95f};
+
+    void OnDisable() override { states.inWater = false; }
 
     void FindParts();
     void ResetBody();
@@ -176,7 +187,7 @@ private:
     void TurnBody();
     void SoundFootsteps();
     void SoundStrokes();
-    void SetCapsule(float centre, float height);
+    void SetCapsule(Posture posture);
     void BeBusy(float seconds);
 
     void TakeInHand(RuntimeWeapon& rw);
@@ -188,8 +199,8 @@ private:
     void AnnounceAIDeath(Fraction fract);
     Routine Flame();
 
-    Pose pelvisRest;
-    bool crouch = false;  ///< The opposite of the posture that the capsule was last given.
+    std::vector<Pose> ragdollRest;  ///< The local poses of `ragdollRigids` before any fall.
+    bool crouch = false;            ///< The opposite of the posture that the capsule was last given.
     bool isFalling = false;
     float fallPos = 0.0f;  ///< The height at which the fall began.
     int lastFoot = 0;      ///< The half of the walk or swim cycle that sounded last.

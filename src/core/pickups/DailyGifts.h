@@ -23,6 +23,8 @@ public:
     void GiftBtn();
 
 private:
+    static bool IsDue();
+
     int lastDay = 1;  ///< The day of the cycle that is due next.
 };
 

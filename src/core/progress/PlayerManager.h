@@ -72,7 +72,7 @@ public:
 
     /// A purchase of that many magazines, or rounds.
     void TakeWeapon(int id, int magazine, bool isMagazine);
-    bool HaveWeapon(int id, int& ammo) const;
+    bool HaveWeapon(int id, int& ammo);
     void UpdateAmmo();
 
     /// Lends a weapon and hides all others, until the snapshot is loaded.
@@ -98,7 +98,7 @@ public:
 
     // Outcomes.
 
-    /// Ignored while a death or another outcome is under way.
+    /// Ignored while a death sequence is running.
     void Death(bool hideMesh);
     void RepeatMis();
     void StopDeath();
@@ -113,6 +113,8 @@ public:
     void DestroingObjects(bool all);
 
 private:
+    static constexpr float kFadeTime = 0.5f;  ///< Seconds.
+
     struct Success {
         int reward;
         RepeatMissions mission;
@@ -127,21 +129,24 @@ private:
     void LoadState(const std::string& prefix);
     void SaveState(const std::string& prefix);
     void SetUpWorld();
+    UIWeapon* SlotOf(int id);
     Routine CinematicIE();
 
     void RefillStamina();
     float StaminaBlink();
+    static void ShowBanner(Object& banner, std::string text);
     Routine TakeMoneyIE();
     Routine TextMessageIE(float time, std::string text);
     Routine StopMesIE(float time, std::string text);
     Routine MassiveTextIE(std::string text);
     Routine BlackScreenTransformIE(Ref<Object> point);
 
-    /// Takes the black panel to opaque or to clear, at `rate` a second of real time.
-    Routine Fade(bool up, float rate);
+    /// Takes the black panel from clear to opaque or back, in `seconds` by the clock whose frame time `delta` gives.
+    Routine Fade(bool up, float seconds, float (*delta)() = Time::RealDelta);
     void SetBlack(float alpha);
 
     Routine DeathIE(bool hideMesh);
+    Routine AnnounceDeath();
     Routine MissionSuccessIE(Success success);
     Routine RefuseMissionIE();
     Routine OfferDoubleMoney();
@@ -149,6 +154,7 @@ private:
     void LeaveVehicle();
     void ResetPlayer();
     void ShowMeshes(bool show);
+    void RestockWorld(const Object& carPoint);
 
     RoutineHandle cash;      ///< The money counter.
     RoutineHandle textCor;   ///< The message that shows.

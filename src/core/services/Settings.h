@@ -39,6 +39,7 @@ public:
 
 private:
     void OnStart() override;
+    void ShowPanel(bool show);
     void SetCullDistance(float metres);
 
     float SFXvolume = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/animation/AnimId.h"
 
 namespace Corvid {
 

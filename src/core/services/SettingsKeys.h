@@ -3,7 +3,7 @@
 #include "core/Prelude.h"
 #include "platform/store/Store.h"
 
-namespace Corvid::Options {
+namespace Corvid::SettingsKeys {
 
 /// One of the player's settings in the store.
 template <class T>
@@ -36,4 +36,4 @@ inline constexpr Option<int> kQuality{"Graph", 0};
 inline constexpr Option<float> kEffects{"SFX", 0.0f};  ///< Decibels.
 inline constexpr Option<float> kMusic{"Music", -2.0f};
 
-}  // namespace Corvid::Options
+}  // namespace Corvid::SettingsKeys

@@ -1,0 +1,18 @@
+#include "core/camera/ObstacleProbe.h"
+
+#include "core/hub/Layer.h"
+#include "platform/physics/Collider.h"
+
+namespace Corvid {
+
+float ObstacleProbe::PullIn(Vec3 head, Vec3 camera, float radius, const Object& subject) {
+    Physics::SphereCastAll(head, radius, camera - head, Distance(head, camera), hits_,
+                           MaskOf(Layer::kScenery, Layer::kPeople, Layer::kVehicles));
+    float pullIn = 0.0f;
+    for (const RayHit& hit : hits_) {
+        if (!hit.collider->Self().IsWithin(subject)) pullIn = std::max(pullIn, Distance(camera, hit.point));
+    }
+    return pullIn;
+}
+
+}  // namespace Corvid
