@@ -184,7 +184,7 @@ void StatesManager::Collapse() {
     anim->SetEnabled(false);
     ShowBlobShadow(*this);
     EnableRagdoolActual();
-    if (flameParticle && pelColPos) flameParticle->Self().SetParent(pelColPos.Get());
+    if (flameParticle && pelColPos) flameParticle->Self().AttachTo(*pelColPos);
 }
 
 void StatesManager::EnableRagdoolActual() {

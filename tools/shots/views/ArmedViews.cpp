@@ -50,12 +50,12 @@ const View kHeld("weapons-held", [](Stage& stage) {
         player.EquipRuntimeWeapon(gun.weaponId);
         player.states.isAiming = false;
         Live(stage, player, 1.0f);
-        held.push_back(From(stage, 20.0f));
+        for (const float yaw : {20.0f, 168.0f}) held.push_back(From(stage, yaw));
         player.states.isAiming = true;
         Live(stage, player, 1.0f);
         for (const float yaw : {70.0f, -50.0f}) aimed.push_back(From(stage, yaw));
     }
-    stage.Save(Grid(held, 5));
+    stage.Save(Grid(held, 6));
     stage.Save(Grid(aimed, 6), "aimed");
 });
 

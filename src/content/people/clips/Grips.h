@@ -38,8 +38,7 @@ struct Handling {
 
 /// In the order of WeaponType, from the pistol on.
 inline constexpr Handling kHandlings[] = {
-    {{{0.04f, 1.02f, 0.29f}, {48.0f, -12.0f, 0.0f}},
-     {{0.09f, 1.41f, 0.53f}},
+    {{{0.19f, 1.31f, 0.29f}, {-52.0f, 14.0f, 0.0f}}, {{0.11f, 1.44f, 0.57f}},
      {{-0.026f, -0.018f, 0.008f}, kOnPost},
      10.0f},
     {{{0.13f, 1.12f, 0.22f}, {20.0f, -52.0f, 0.0f}},
