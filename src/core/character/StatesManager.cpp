@@ -110,6 +110,8 @@ void StatesManager::SetOnFoot(bool onFoot) {
     curState = onFoot ? CharState::normal : CharState::car;
     ShowBlobShadow(*this);
     if (states.isDead) return;
+    // A seated AI person is not ticked, and would go on reaching for his hidden gun.
+    if (a_hook) a_hook->SetEnabled(onFoot);
     rigid->SetKinematic(!onFoot);
     controllerCollider->SetEnabled(onFoot);
     SetCapsule(kStanding);

@@ -85,7 +85,9 @@ const View kHandled("weapons-handled", [](Stage& stage) {
         player.curWeapon->ShootWeapon();
         player.a_hook->RecoilAnim();
     });
-    film(WeaponId::kM16, true, 7.0f, 80.0f, [&](int i) { player.inp.aimPosition = {0.0f, 1.4f + 4.0f * static_cast<float>(i - 3), 10.0f}; });
+    film(WeaponId::kM16, true, 7.0f, 80.0f, [&](int i) {
+        player.inp.aimPosition = {0.0f, 1.4f + 4.0f * static_cast<float>(i - 3), 10.0f};
+    });
     stage.Save(Grid(pictures, kColumns));
 });
 

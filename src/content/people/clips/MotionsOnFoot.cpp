@@ -6,7 +6,7 @@ namespace Corvid::Content::Motions {
 namespace {
 
 constexpr Gait kStroll{
-    .speed = Pace::kRun * Pace::kStrollShare, .seconds = 1.12f, .height = 0.944f, .bounce = 0.014f, .lift = 0.045f};
+    .speed = Pace::kRun * Pace::kStrollShare, .seconds = 1.12f, .height = 0.947f, .bounce = 0.011f, .lift = 0.045f};
 constexpr Gait kStride{.speed = Pace::kRun * 0.32f,
                        .seconds = 0.88f,
                        .planted = 0.57f,
