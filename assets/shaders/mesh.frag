@@ -77,8 +77,8 @@ vec3 Lamplight() {
 // Two layers of ripples drift across each other; they tilt the mirror and the light that comes up from below.
 vec4 Water(vec4 body, float distanceSquared, float sunshine) {
     vec2 at = vPosition.xz + uEye.xz;
-    vec2 slope = texture(uTexture, at / 23.0 + uEye.w * vec2(0.016, 0.010)).rg +
-                 texture(uTexture, at / 71.0 - uEye.w * vec2(0.004, 0.009)).gr - 1.0;
+    vec2 slope = texture(uTexture, at / 11.0 + uEye.w * vec2(0.03, 0.018)).rg +
+                 texture(uTexture, at * mat2(0.8, 0.6, -0.6, 0.8) / 53.0 - uEye.w * vec2(0.005, 0.011)).gr - 1.0;
     vec3 ray = vPosition.xyz * inversesqrt(distanceSquared);
     vec3 mirrored = reflect(ray, normalize(vec3(slope.x, 2.6, slope.y)));
     float grazing = 1.0 - min(abs(mirrored.y), 1.0);
@@ -88,8 +88,8 @@ vec4 Water(vec4 body, float distanceSquared, float sunshine) {
 
     float toSun = dot(mirrored, uToSun.xyz);
     float sheen = max(toSun * 6.0 - 5.0, 0.0);
-    float glint = (0.22 * sheen * sheen + clamp((toSun - 0.992) * 200.0, 0.0, 0.9)) * sunshine;
-    return vec4(color + uSunlight.rgb * glint, body.a);
+    float glint = (0.3 * sheen * sheen + clamp((toSun - 0.994) * 130.0, 0.0, 0.7)) * sunshine;
+    return vec4(mix(color, uGlare.rgb * 1.25, glint), body.a);
 }
 #endif
 

@@ -57,14 +57,14 @@ Curve Vanishing() {
 }
 
 ParticleStyle Sparks(int count, float speed, float cone, Color color) {
-    const float size = 0.03f + 0.007f * speed;
+    const float size = 0.008f * speed + 0.005f;
     return {.burst = count,
             .cone = cone,
             .speed = {0.4f * speed, speed},
             .life = {0.15f + 0.01f * speed, 0.25f + 0.04f * speed},
             .gravity = Physics::kGravity,
             .drag = 1.5f,
-            .size = {0.7f * size, size},
+            .size = {0.6f * size, size},
             .growth = {{0.4f, 1.0f}, {1.0f, 0.2f}},
             .colors = {{0.0f, kFireWhite, 0.7f}, {0.5f, color, 0.6f}},
             .pictures = Pictures(Shape::Drop),

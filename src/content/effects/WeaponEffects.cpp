@@ -27,7 +27,8 @@ ParticleStyle MuzzleTongue(float size, float seconds) {
 }
 
 ParticleStyle Fireball(float scale) {
-    ParticleStyle style = Cloud(12, 11.0f * scale, 110.0f, 3.3f * scale, 0.55f + 0.3f * scale, kWhite, 1.0f);
+    ParticleStyle style = Cloud(15, 19.0f * scale, 80.0f, 3.8f * scale, 0.6f + 0.3f * scale, kWhite, 1.0f);
+    style.life.least *= 0.7f;
     style.upwards = true;
     style.drag = 6.0f;
     style.gravity = -9.0f;
@@ -39,8 +40,18 @@ ParticleStyle Fireball(float scale) {
     return style;
 }
 
+/// The heart of the fireball, which stays hot while the rest turns red.
+ParticleStyle FireballCore(float scale) {
+    ParticleStyle style = Fireball(0.6f * scale);
+    style.burst = 6;
+    style.gravity = -14.0f;
+    style.growth = {{0.0f, 0.4f}, {0.3f, 1.1f}, {1.0f, 0.5f}};
+    style.colors = {{0.2f, kFireWhite, 0.65f}, {0.6f, kFireYellow, 0.6f}, {1.0f, kFireOrange.WithAlpha(0.0f), 0.6f}};
+    return style;
+}
+
 ParticleStyle BlastSmoke(float scale) {
-    ParticleStyle style = Cloud(9, 9.0f * scale, 65.0f, 4.2f * scale, 0.4f + 1.55f * scale, kSoot, 1.0f);
+    ParticleStyle style = Cloud(11, 14.0f * scale, 75.0f, 5.0f * scale, 0.4f + 1.55f * scale, kSoot, 1.0f);
     style.upwards = true;
     style.growth = Billowing(0.15f);
     style.gravity = -6.0f;
@@ -68,8 +79,8 @@ ParticleSystem& AddBlast(Object& object, float scale) {
     sparks.upwards = true;
     ParticleStyle debris = Debris(RoundToInt(8.0f * scale), 11.0f, 0.3f * scale, ChunkMesh(), kSoot);
     debris.life = {1.2f * scale, 1.8f * scale};
-    auto& system = AddLayers(object, {StarFlash(7.0f * scale, 0.13f), sparks, Fireball(scale), BlastSmoke(scale),
-                                      Ring(12.0f * scale, 0.5f, kDust), debris});
+    auto& system = AddLayers(object, {StarFlash(8.5f * scale, 0.13f), sparks, FireballCore(scale), Fireball(scale),
+                                      BlastSmoke(scale), Ring(12.0f * scale, 0.5f, kDust), debris});
     return WithFlash(system, 14.0f * scale, 0.7f * scale);
 }
 
@@ -113,7 +124,8 @@ ParticleSystem& AddBlood(Object& object) {
     ParticleStyle drops = Sparks(9, 3.8f, 60.0f);
     drops.colors = {{0.0f, kBloodRed, 0.15f}};
     drops.life = {0.3f, 0.55f};
-    ParticleStyle mist = Cloud(4, 1.8f, 50.0f, 0.55f, 0.42f, kBloodRed, 0.9f);
+    drops.size = {0.04f, 0.07f};
+    ParticleStyle mist = Cloud(6, 3.0f, 65.0f, 0.42f, 0.4f, kBloodRed, 0.8f);
     mist.gravity = 2.0f;
     return AddLayers(object, {drops, mist});
 }
@@ -165,7 +177,7 @@ ParticleSystem& AddRocketTrail(Object& object) {
 }
 
 ParticleSystem& AddGunshipTracers(Object& object) {
-    ParticleStyle rounds = Streaming(Round(85.0f, 1.6f, 0.14f), 22.0f);
+    ParticleStyle rounds = Streaming(Round(85.0f, 1.6f, 0.22f), 22.0f);
     rounds.cone = 1.6f;
     return AddLayers(object, {rounds, Streaming(StarFlash(1.1f, 0.04f), 22.0f)});
 }

@@ -22,7 +22,7 @@ constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
 constexpr Mood kMoods[] = {
     {-1.0f,
      {Hex(0x0D1533), Hex(0x2F3F70), Hex(0x7F9AD8, 0.3f), Hex(0x5866A0), Hex(0x545478)},
-     Hex(0xA6C4FF).Shaded(1.15f),
+     Hex(0x86ACFF).Shaded(1.22f),
      Hex(0x46548A, 0.7f)},
     {-0.45f,
      {Palette::kNight, Hex(0x454A82), Hex(0x8C8FD0, 0.3f), Hex(0x5C66A0), Hex(0x5A5578)},
@@ -46,6 +46,7 @@ constexpr Mood kMoods[] = {
 /// The light never falls flatter than this, or the streets would lie in shadow for hours and every edge would crawl.
 constexpr float kLeastElevation = 20.0f;
 
+constexpr Color kSettingSun = Hex(0xFFD98A).Shaded(1.2f);
 constexpr float kCloudDrift = 0.12f;  ///< Degrees a second.
 constexpr float kStarsOut = -0.4f;    ///< The height by which all the stars show.
 
@@ -84,7 +85,7 @@ void Daylight::Apply() const {
 
     clouds->SetRotation(Quat::Yaw(Time::Now() * kCloudDrift));
     ColorOf(*clouds) = mood.clouds;
-    ColorOf(*sky.sunTilt) = Lerp(Palette::kDusk, kWhite, 2.0f * climbed + 0.2f);
+    ColorOf(*sky.sunTilt) = Lerp(kSettingSun, kWhite, 2.5f * climbed);
     ColorOf(*sky.stars).a = InverseLerp(0.0f, kStarsOut, mood.height);
 }
 

@@ -8,6 +8,11 @@ namespace {
 constexpr float kGoneWithin = 0.5f;
 constexpr float kWholeBeyond = 1.4f;
 
+/// A picture stands for a ball, so it is drawn so many radii nearer, and smaller to match: then the ground cuts less
+/// of it off.
+constexpr float kBulge = 1.0f;
+constexpr float kMostBulge = 0.3f;  ///< Of its distance.
+
 /// Even pure light hides a little of what is behind it, or it would vanish against a bright sky.
 constexpr float kMostAdditive = 0.7f;
 
@@ -66,11 +71,13 @@ Quad ParticleSystem::Shape(const Particle& particle, const Pose& space, const Po
     }
 
     const bool onGround = style.facing == ParticleStyle::Facing::Ground;
-    const Vec3 right = (onGround ? kRight : eye.Right()) * half;
-    const Vec3 up = (onGround ? kForward : eye.Up()) * half;
+    const float away = std::max(Distance(centre, eye.position), 1e-3f);
+    const float nearer = onGround ? 0.0f : std::min(kBulge * half / away, kMostBulge);
+    const Vec3 right = (onGround ? kRight : eye.Right()) * (half * (1.0f - nearer));
+    const Vec3 up = (onGround ? kForward : eye.Up()) * (half * (1.0f - nearer));
     const float sine = std::sin(particle.angle * kDegToRad);
     const float cosine = std::cos(particle.angle * kDegToRad);
-    return {centre, right * cosine + up * sine, up * cosine - right * sine};
+    return {Lerp(centre, eye.position, nearer), right * cosine + up * sine, up * cosine - right * sine};
 }
 
 void ParticleSystem::Paint(Quad& quad, const Particle& particle, Color light) const {

@@ -28,12 +28,26 @@ void Weld(MeshData& data) {
     vertices = std::move(welded);
 }
 
-/// For each place that the mesh has a vertex in, the triangles' corners that lie there.
-std::vector<std::vector<std::uint32_t>> CornersByPlace(const MeshData& data, const std::vector<unsigned>& places) {
-    std::vector<std::vector<std::uint32_t>> corners(data.vertices.size());
-    for (std::size_t i = 0; i < places.size(); ++i) corners[places[i]].push_back(data.indices[i]);
-    return corners;
-}
+/// A mesh's shape without its paint: one point wherever it has any number of vertices.
+struct BareShape {
+    std::vector<Vec3> points;
+    std::vector<unsigned> indices;
+    std::vector<std::vector<std::uint32_t>> verticesAt;  ///< For each point.
+
+    explicit BareShape(const MeshData& data) {
+        const auto& vertices = data.vertices;
+        const meshopt_Stream positions{vertices.data(), sizeof(Vec3), sizeof(Vertex)};
+        std::vector<unsigned> pointOf(vertices.size());
+        points.resize(
+            meshopt_generateVertexRemapMulti(pointOf.data(), nullptr, vertices.size(), vertices.size(), &positions, 1));
+        verticesAt.resize(points.size());
+        for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+            points[pointOf[i]] = vertices[i].position;
+            verticesAt[pointOf[i]].push_back(i);
+        }
+        for (const std::uint32_t index : data.indices) indices.push_back(pointOf[index]);
+    }
+};
 
 /// The vertex among `candidates` that suits a face best, turned to the face if it belonged to quite another.
 Vertex CornerFor(Vec3 faceNormal, const MeshData& data, const std::vector<std::uint32_t>& candidates) {
@@ -74,24 +88,20 @@ void Mesh::Clear() {
 // Faceted meshes have a seam along every edge, which the simplifier would not touch. So it is given the bare shape,
 // and each corner that it keeps gets its colour and normal back afterwards.
 std::shared_ptr<Mesh> Mesh::Simplified(float share) const {
-    const auto& [vertices, indices] = data_;
-    if (indices.empty()) return Make({});
-    std::vector<unsigned> places(indices.size());
-    meshopt_generateShadowIndexBuffer(places.data(), indices.data(), indices.size(), vertices.data(), vertices.size(),
-                                      sizeof(Vec3), sizeof(Vertex));
+    if (data_.indices.empty()) return Make({});
+    const BareShape shape(data_);
     const auto goal = static_cast<std::size_t>(static_cast<float>(data_.TriangleCount()) * Clamp01(share)) * 3;
-    std::vector<unsigned> kept(indices.size());
-    kept.resize(meshopt_simplify(kept.data(), places.data(), places.size(), &vertices[0].position.x, vertices.size(),
-                                 sizeof(Vertex), goal, kSimplifyError, 0, nullptr));
+    std::vector<unsigned> kept(shape.indices.size());
+    kept.resize(meshopt_simplify(kept.data(), shape.indices.data(), shape.indices.size(), &shape.points[0].x,
+                                 shape.points.size(), sizeof(Vec3), goal, kSimplifyError, 0, nullptr));
 
-    const auto corners = CornersByPlace(data_, places);
     MeshData coarse;
     for (std::size_t first = 0; first < kept.size(); first += 3) {
-        const auto at = [&](std::size_t corner) { return vertices[kept[first + corner]].position; };
+        const auto at = [&](std::size_t corner) { return shape.points[kept[first + corner]]; };
         const Vec3 normal = Cross((at(1) - at(0)).Normalized(), (at(2) - at(0)).Normalized()).Normalized();
         for (std::size_t i = first; i < first + 3; ++i) {
             coarse.indices.push_back(static_cast<std::uint32_t>(i));
-            coarse.vertices.push_back(CornerFor(normal, data_, corners[kept[i]]));
+            coarse.vertices.push_back(CornerFor(normal, data_, shape.verticesAt[kept[i]]));
         }
     }
     return Make(std::move(coarse));

@@ -36,12 +36,12 @@ void Painter::DrawFrame() {
     pipeline_->DrawFrame(RenderSystem::Get(), WindowSurface(windowHasAlpha_));
 }
 
-Bitmap Painter::Capture(Shadows shadows) {
+Bitmap Painter::Capture(Timing timing) {
     const Gl::Surface window = WindowSurface(windowHasAlpha_);
     const Gl::Framebuffer picture(window.width, window.height, GL_RGBA8, 0);
-    if (shadows == Shadows::Fresh) {
+    if (timing == Timing::Settled) {
         // A frame of its own, so that the figures are those of a frame in play.
-        pipeline_->ForgetShadows();
+        pipeline_->Settle();
         pipeline_->DrawFrame(RenderSystem::Get(), picture.Area());
     }
     pipeline_->DrawFrame(RenderSystem::Get(), picture.Area());

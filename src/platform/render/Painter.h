@@ -22,8 +22,8 @@ struct DrawStats {
 /// outlive many engines.
 class Painter : public Current<Painter> {
 public:
-    /// Whether a picture waits for the scenery's shadows, which in play may be a few frames old.
-    enum class Shadows { Fresh, AsInPlay };
+    /// Whether a picture waits for what in play takes a few frames: the scenery's shadows, and fades.
+    enum class Timing { Settled, AsInPlay };
 
     /// The game compiles every shader in the first frame at a quality level, so that play never stalls for one.
     enum class Shaders { Ahead, OnDemand };
@@ -35,7 +35,7 @@ public:
     void DrawFrame();
 
     /// Draws the same into memory.
-    Bitmap Capture(Shadows shadows = Shadows::Fresh);
+    Bitmap Capture(Timing timing = Timing::Settled);
 
     void DrawTarget(const Camera& camera);
 

@@ -17,7 +17,7 @@ enum class Shadow {
 /// Something that cameras draw, on its object's layer.
 class Renderer : public Component {
 public:
-    /// Metres; the camera's distance for the layer holds too. It fades out over the last stretch.
+    /// Metres; the camera's distance for the layer holds too. Beyond it, it fades away.
     float drawDistance = kInfinity;
 
     virtual Bounds WorldBounds() const = 0;

@@ -15,7 +15,7 @@ struct Sighting {
     Bounds bounds;
     float distance = 0.0f;        ///< Metres from the eye to the bounds.
     float detailDistance = 0.0f;  ///< The same, as detail levels count it at this quality and zoom.
-    float opacity = 1.0f;         ///< Below 1 near the end of its range.
+    float opacity = 1.0f;         ///< Below 1 while it fades at the end of its range.
     bool back = false;            ///< On the layer of the sea and the skyline.
 };
 

@@ -50,7 +50,7 @@ Lighting::Lighting(const RenderSystem& system, const Camera& camera, const View&
 }
 
 Color Lighting::Average() const {
-    return Lerp(atmosphere.shade, sunlight, 0.65f).WithAlpha(1.0f);
+    return Lerp(atmosphere.shade, sunlight, 0.8f).WithAlpha(1.0f);
 }
 
 void Lighting::GatherLamps(const RenderSystem& system, DrawList& list) {

@@ -11,8 +11,10 @@ constexpr std::size_t kFramesPerRound = 32;
 /// Metres by which a drawn pose may trail the pose that the bounds were taken from.
 constexpr float kDrawnLag = 1.0f;
 
-/// A renderer fades out over this share of its range.
+/// Fading goes by time, so that nothing stays half there while the camera stands. However fast the camera is, it is
+/// over within this share of the range to either side of its end.
 constexpr float kFadeShare = 0.12f;
+constexpr float kFadeSeconds = 0.7f;
 
 }  // namespace
 
@@ -52,27 +54,38 @@ void RendererIndex::Update(Entry& entry) {
     if (isScenery && (entry.shadow != before.shadow || entry.centre != before.centre)) ++sceneryRevision_;
 }
 
-void RendererIndex::Collect(DrawList& list, float detail) const {
+void RendererIndex::Collect(DrawList& list, float detail, std::optional<float> fadeSeconds) {
+    if (fadeSeconds) ++fadingPass_;
     const View& view = list.Seen();
     std::array<float, kLayerCount> ranges;
     for (int layer = 0; layer < kLayerCount; ++layer) ranges[layer] = view.Range(layer);
     const float detailScale = 1.0f / (detail * view.Zoom());
 
-    for (const Entry& entry : entries_) {
+    for (Entry& entry : entries_) {
         const Vec3 offset = entry.centre - view.Eye().position;
         const float distanceSquared = Max(Max(offset, -offset) - entry.halfSize, kZero).LengthSquared();
-        if (distanceSquared >= Square(ranges[entry.layer]) || entry.empty) continue;
+        if (distanceSquared >= Square(ranges[entry.layer] * (1.0f + kFadeShare)) || entry.empty) continue;
         if (!view.Overlaps(entry.centre, entry.halfSize + kOne * kDrawnLag)) continue;
 
         const float distance = std::sqrt(distanceSquared);
-        const float range = std::min(ranges[entry.layer], entry.renderer->drawDistance * view.Zoom());
-        if (distance >= range) continue;
+        const float range = std::min(ranges[entry.layer], std::max(entry.renderer->drawDistance, 1e-3f) * view.Zoom());
+        const float opacity =
+            fadeSeconds ? Fade(entry, distance / range, *fadeSeconds) : (distance < range ? 1.0f : 0.0f);
+        if (opacity <= 0.0f) continue;
         entry.renderer->Submit(list, {.bounds = Bounds::Around(entry.centre, entry.halfSize),
                                       .distance = distance,
                                       .detailDistance = distance * detailScale,
-                                      .opacity = Clamp01((1.0f - distance / range) / kFadeShare),
+                                      .opacity = opacity,
                                       .back = entry.layer == Camera::kBackLayer});
     }
+}
+
+float RendererIndex::Fade(Entry& entry, float share, float seconds) const {
+    const float goal = share < 1.0f ? 1.0f : 0.0f;
+    const bool wasInView = std::exchange(entry.fadedIn, fadingPass_) == fadingPass_ - 1;
+    const float faded = wasInView ? MoveTowards(entry.opacity, goal, seconds / kFadeSeconds) : goal;
+    return entry.opacity =
+               Clamp(faded, InverseLerp(1.0f, 1.0f - kFadeShare, share), InverseLerp(1.0f + kFadeShare, 1.0f, share));
 }
 
 void RendererIndex::FindCasters(const DrawList& list, Shadow kind, Refs<Renderer>& casters) const {

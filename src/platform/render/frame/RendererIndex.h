@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -17,8 +18,9 @@ public:
     /// Brings the bounds up to date. Call it before collecting.
     void Refresh();
 
-    /// Submits what the list's view sees. Detail levels take over at `detail` times their distance.
-    void Collect(DrawList& list, float detail) const;
+    /// Submits what the list's view sees. Detail levels take over at `detail` times their distance. For one view a
+    /// frame, give the seconds since the last: then what crosses the end of its range fades in or out.
+    void Collect(DrawList& list, float detail, std::optional<float> fadeSeconds);
 
     /// The renderers that cast one kind of shadow into the list's view.
     void FindCasters(const DrawList& list, Shadow kind, Refs<Renderer>& casters) const;
@@ -34,6 +36,8 @@ private:
         Renderer* renderer = nullptr;
         Vec3 centre;
         Vec3 halfSize;
+        float opacity = 0.0f;
+        std::uint32_t fadedIn = 0;  ///< The last fading pass that had it in view.
         std::uint8_t layer = 0;
         Shadow shadow = Shadow::None;
         bool empty = true;
@@ -41,9 +45,11 @@ private:
     };
 
     void Update(Entry& entry);
+    float Fade(Entry& entry, float share, float seconds) const;
 
     std::vector<Entry> entries_;
     std::size_t round_ = 0;
+    std::uint32_t fadingPass_ = 1;
     std::uint32_t sceneryRevision_ = 0;
 };
 

@@ -7,6 +7,8 @@
 namespace Platform::Gl {
 namespace {
 
+constexpr std::size_t kTrianglesPerFlush = 10000;
+
 struct PackedVertex {
     Vec3 position;
     std::array<std::int8_t, 4> normal;
@@ -111,6 +113,13 @@ void Device::Draw(std::size_t indexCount, GLenum indexType, std::size_t firstByt
                             static_cast<GLsizei>(copies));
     stats.triangles += static_cast<int>(indexCount / 3 * copies);
     ++stats.drawCalls;
+
+    // A software driver sets triangles up on this thread, and lets its other threads fill them only at a flush.
+    unflushed_ += indexCount / 3 * copies;
+    if (software_ && unflushed_ >= kTrianglesPerFlush) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 void Device::Sweep() {

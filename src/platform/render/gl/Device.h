@@ -61,6 +61,7 @@ private:
     std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::unordered_map<const Texture*, TextureCopy> textures_;
     bool software_;
+    std::size_t unflushed_ = 0;  ///< Triangles.
 };
 
 }  // namespace Platform::Gl

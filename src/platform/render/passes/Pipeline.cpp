@@ -48,6 +48,11 @@ Pipeline::Pipeline(bool rehearses) {
     glDisable(GL_DITHER);
 }
 
+void Pipeline::Settle() {
+    shadows_.Forget();
+    settling_ = true;
+}
+
 bool Pipeline::SmoothsEdges(const RenderSystem& system) const {
     return !device.IsSoftware() || kQualityTable[system.quality].smoothsInSoftware;
 }
@@ -66,13 +71,14 @@ void Pipeline::DrawFrame(RenderSystem& system, const Surface& screen) {
     }
     DrawCameras(system, ScreenCameras(system), screen, smooth);
     DrawOverlay(system, screen);
+    settling_ = false;
 }
 
-void Pipeline::DrawTarget(const RenderSystem& system, const Camera& camera, bool smooth) {
+void Pipeline::DrawTarget(RenderSystem& system, const Camera& camera, bool smooth) {
     DrawCameras(system, std::array{&camera}, device.SurfaceOf(*camera.target), smooth);
 }
 
-void Pipeline::DrawCameras(const RenderSystem& system, std::span<const Camera* const> cameras, const Surface& surface,
+void Pipeline::DrawCameras(RenderSystem& system, std::span<const Camera* const> cameras, const Surface& surface,
                            bool smooth) {
     // There is one set of shadow maps, and it goes with the camera that shows the world on the screen.
     const Camera* first = cameras.empty() ? nullptr : cameras.front();
@@ -90,11 +96,13 @@ void Pipeline::DrawCameras(const RenderSystem& system, std::span<const Camera* c
     if (multisampled) multisampled->ResolveTo(surface);
 }
 
-void Pipeline::DrawCamera(const RenderSystem& system, const Camera& camera, bool shadowed) {
+void Pipeline::DrawCamera(RenderSystem& system, const Camera& camera, bool shadowed) {
     const View view(camera, EyeOf(system, camera));
     Lighting lighting(system, camera, view);
     list_.Begin(view, lighting.Average());
-    system.renderers.Collect(list_, kQualityTable[system.quality].detail);
+    const float elapsed = settling_ ? kInfinity : Time::RealDelta();
+    system.renderers.Collect(list_, kQualityTable[system.quality].detail,
+                             shadowed ? std::optional(elapsed) : std::nullopt);
     lighting.GatherLamps(system, list_);
     if (shadowed && !std::exchange(rehearsed_[system.quality], true)) Rehearse(list_, &lighting);
 

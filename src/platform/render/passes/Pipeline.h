@@ -16,16 +16,17 @@ public:
 
     /// The live cameras into their targets and into `screen`, and then the overlay.
     void DrawFrame(RenderSystem& system, const Surface& screen);
-    void DrawTarget(const RenderSystem& system, const Camera& camera, bool smooth);
-    void ForgetShadows() { shadows_.Forget(); }
+    void DrawTarget(RenderSystem& system, const Camera& camera, bool smooth);
+
+    /// Makes the next frame finish at once what is otherwise spread over several: shadows and fades.
+    void Settle();
 
     Device device;
 
 private:
     bool SmoothsEdges(const RenderSystem& system) const;
-    void DrawCameras(const RenderSystem& system, std::span<const Camera* const> cameras, const Surface& surface,
-                     bool smooth);
-    void DrawCamera(const RenderSystem& system, const Camera& camera, bool shadowed);
+    void DrawCameras(RenderSystem& system, std::span<const Camera* const> cameras, const Surface& surface, bool smooth);
+    void DrawCamera(RenderSystem& system, const Camera& camera, bool shadowed);
     void DrawOverlay(const RenderSystem& system, const Surface& screen);
     const Framebuffer& MultisampledLike(const Surface& surface);
 
@@ -39,6 +40,7 @@ private:
     DrawList list_;
     ScreenList screenList_;
     int framesToSweep_ = 0;
+    bool settling_ = false;
     std::array<bool, Graphics::kQualityLevels> rehearsed_;
 };
 
