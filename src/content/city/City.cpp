@@ -25,7 +25,7 @@ SceneBuild Build(Scenery& scenery) {
     hand.PutSeaBed();
     hand.PutSignals();
     hand.PutGates();
-    hand.PutBigWheel();
+    hand.PutTurningThings();
 }
 
 Scenery BuildAtOnce() {

@@ -32,10 +32,9 @@ struct Scenery {
     std::vector<Signal> signals;
     Gate saleDoor, theftDoor, homeDoor, policeGate;
 
-    std::vector<Placement<Breakable>> breakablePlaces;
-    std::vector<Ref<Object>> breakables;  ///< One for each of those places.
+    std::vector<std::pair<Breakable, Ref<Object>>> breakables;
     std::vector<Ref<Object>> trees;
-    Ref<Object> bigWheel;
+    Ref<Object> bigWheel, lighthouseBeams;
 };
 
 /// Puts the ground, the buildings, the street furniture and the navigation mesh into the scene; sky and sea are not

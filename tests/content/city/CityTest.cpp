@@ -4,7 +4,7 @@
 
 #include "content/city/Places.h"
 #include "content/city/RoadGraph.h"
-#include "content/city/plan/Levels.h"
+#include "content/city/plan/StreetMap.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
@@ -110,6 +110,18 @@ TEST_F(Island, EveryPlaceStandsOnGroundClearOfWallsAndCanBeWalkedTo) {
     }
     for (const Pose& member : places.club.gang)
         EXPECT_TRUE(Connects(member.position, places.club.player.position, kWalkArea));
+}
+
+TEST_F(Island, TheGroundHasNoHolesButTheCanal) {
+    constexpr float kStep = 3.7f, kCanalHalfWidth = 20.0f;
+    const Outline& coast = StreetMap::Get().Shore().plot;
+    for (float z = -500.0f; z < 540.0f; z += kStep) {
+        for (float x = -520.0f; x < 520.0f; x += kStep) {
+            if (Physics::Raycast({x, 120.0f, z}, -kUp, 120.1f - kStreetLevel)) continue;
+            ASSERT_TRUE(!Contains(coast, {x, z}) || CanalLine().DistanceTo({x, z}) < kCanalHalfWidth)
+                << Where({x, 0, z});
+        }
+    }
 }
 
 TEST_F(Island, ShootersSeeTheirTargets) {

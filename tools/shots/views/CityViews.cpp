@@ -4,6 +4,7 @@
 #include "content/sky/Sea.h"
 #include "content/sky/Sky.h"
 #include "core/hub/Layer.h"
+#include "platform/render/Graphics.h"
 #include "shots/CityViewpoints.h"
 #include "shots/View.h"
 
@@ -21,6 +22,7 @@ void SetUp(Stage& stage, const std::vector<MaterialPtr>& nightMaterials, float h
 }
 
 void Shoot(Stage& stage, const Viewpoint& viewpoint, std::string_view suffix = {}) {
+    Graphics::SetQuality(std::max(Graphics::Quality(), viewpoint.leastQuality));
     Camera& camera = stage.Look(viewpoint.from, viewpoint.at, 60.0f);
     camera.cullDistances.fill(viewpoint.renderDistance);
     camera.cullDistances[Layer::kBack] = 0.0f;

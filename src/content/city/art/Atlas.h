@@ -20,7 +20,7 @@ public:
     Bitmap bitmap;
 
     std::array<Rect, 5> claddings;
-    std::vector<Rect> windows, doors, shopfronts, shopSigns, awnings, billboards;
+    std::vector<Rect> windows, doors, shopfronts, shopSigns, awnings, billboards, emblems;
     Rect lobby, clock;
     Vec2 cloth;  ///< A white texel that is not clear, for plain lace.
     Rect louvres, ribs, slats, tiles, bricks, ashlar, planks, seats;  ///< Pale.

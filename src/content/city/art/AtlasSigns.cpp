@@ -123,6 +123,9 @@ void Atlas::PaintBillboards() {
             e.Write(advert.headline, {212, 80}, {180, 36}, Lit(kWhite));
             e.Write(advert.slogan, {212, 36}, {184, 14}, Lit(advert.emblem));
         }));
+        const Rect whole = billboards.back();
+        emblems.push_back(
+            {whole.min + Scale(whole.Size(), {0.03f, 0.0f}), whole.min + Scale(whole.Size(), {0.345f, 1.0f})});
     }
 }
 

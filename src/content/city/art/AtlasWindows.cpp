@@ -6,13 +6,13 @@ namespace Corvid::Content::City {
 namespace {
 
 constexpr float kCell = 32.0f;
-constexpr Color kPaneLow = Color::Hex(0x34476B);
-constexpr Color kPaneHigh = Color::Hex(0x79A9D1);
+constexpr Color kPaneLow = Color::Hex(0x415A85);
+constexpr Color kPaneHigh = Color::Hex(0x94C2E4);
 constexpr Color kFrame = Color::Hex(0xFBF8F0);
 
 /// Glass that mirrors the sky; `lit` is how brightly it shines at night.
 void Pane(Easel& e, float x, float y, float width, float height, float lit, float shade = 1.0f) {
-    e.Box(x, y, width, height, kPaneLow.Shaded(shade).WithAlpha(1.0f - lit * 0.75f),
+    e.Box(x, y, width, height, kPaneLow.Shaded(shade).WithAlpha(1.0f - lit * 0.9f),
           kPaneHigh.Shaded(shade).WithAlpha(1.0f - lit));
 }
 
@@ -20,7 +20,7 @@ void CurtainCell(Easel& e, float x, float y, float lit, float shade) {
     const Color glass = Color::Hex(0xE4F0FA).Shaded(0.45f + 0.5f * shade);
     e.Box(x, y, kCell, kCell, Color::Hex(0x8FA0B4));
     e.Box(x + 0.7f, y + 1, kCell - 1.4f, 7, glass.Shaded(0.8f));
-    e.Box(x + 0.7f, y + 9, kCell - 1.4f, 23, glass.Shaded(0.92f).WithAlpha(1.0f - lit * 0.7f),
+    e.Box(x + 0.7f, y + 9, kCell - 1.4f, 23, glass.Shaded(0.92f).WithAlpha(1.0f - lit * 0.85f),
           glass.WithAlpha(1.0f - lit));
 }
 
@@ -41,7 +41,7 @@ void HouseCell(Easel& e, float x, float y, float lit, float shade) {
 
 void BalconyCell(Easel& e, float x, float y, float lit, float shade) {
     e.Box(x + 3, y, 26, 27, kWhite.Shaded(0.85f), kWhite.Shaded(0.68f));
-    for (const float left : {5.0f, 16.5f}) Pane(e, x + left, y + 2, 10.5f, 22, lit, shade);
+    for (const float left : {5.0f, 16.5f}) Pane(e, x + left, y + 2, 10.5f, 22, lit, shade * 1.1f);
 }
 
 /// A framed window with a sill, curtains and the shadow of its reveal.
@@ -82,9 +82,9 @@ void Atlas::PaintCladdings() {
     for (std::size_t kind = 0; kind < claddings.size(); ++kind) {
         claddings[kind] = Add(kCladdingBays * kCell, kCladdingFloors * kCell, kWhite, [&](Easel& e) {
             for (int floor = 0; floor < kCladdingFloors; ++floor) {
-                const float busy = rng.Chance(0.3f) ? 0.75f : 0.25f;
+                const float busy = rng.Chance(0.35f) ? 0.8f : 0.3f;
                 for (int bay = 0; bay < kCladdingBays; ++bay) {
-                    const float lit = rng.Chance(busy) ? rng.Range(0.55f, 1.0f) : 0.0f;
+                    const float lit = rng.Chance(busy) ? rng.Range(0.8f, 1.0f) : 0.0f;
                     kCells[kind](e, bay * kCell, floor * kCell, lit, rng.Range(0.88f, 1.1f));
                 }
             }

@@ -62,7 +62,14 @@ constexpr Style kTall[] = {
 };
 constexpr Style kLow[] = {
     {Cladding::Office, {kBrick, kTerracotta, kOchre}, kCream, 0.0f, 0.0f, 1, Relief::Piers, Cap::Flat},
-    {Cladding::Balcony, {kSage, Color::Hex(0xEDB9A0), kTeal}, kChalk, 0.0f, 0.0f, 1, Relief::Slabs, Cap::Flat},
+    {Cladding::Balcony,
+     {Color::Hex(0xBFD4AB), Color::Hex(0xEDB9A0), Color::Hex(0x9CD0D4)},
+     kChalk,
+     0.0f,
+     0.0f,
+     1,
+     Relief::Slabs,
+     Cap::Flat},
     {Cladding::Ribbon, {kCream, kSlate, kTerracotta}, kChalk, 0.1f, 3.0f, 2, Relief::Frame, Cap::Flat},
 };
 

@@ -63,7 +63,7 @@ void StreetLevel(Site& site, const House& house, float width, bool shop) {
     const float door = width * 0.5f - 1.3f;
     Door(site, door, house.woodwork);
     if (shop) {
-        HangingSign(site, {door - 1.15f, kGroundFloor + 0.5f});
+        if (site.rng.Chance(0.4f)) HangingSign(site, {door - 1.15f, kGroundFloor + 0.5f});
         return Shopfront(site, -1.1f, width - 3.0f);
     }
     PottedBush(site, {door - 1.3f, 0, -0.45f});

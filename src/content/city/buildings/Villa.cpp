@@ -65,6 +65,7 @@ void Garage(Site& site, float x) {
                      1,
                      {.rise = 1.3f, .color = kShingles[0], .gable = kCream, .ridgeAlongZ = true, .eaves = 0.3f}});
         Panel(site.close.Paint(site.rng.Pick(kBoards)), {0, 0}, {3.3f, 2.5f}, Atlas::Get().louvres);
+        site.Within(At({2.1f, 0, 3.0f}, -90.0f), [&] { Window(site, {0, 1.2f}, {1.6f, 1.1f}, 2); });
     });
     site.Patch(kConcrete, Footprint(x - 1.8f, x + 1.8f, -0.3f, kFrontGarden + 1.5f));
 }
@@ -76,6 +77,7 @@ void Garden(Site& site, const Lot& lot, float gate, float drive) {
     const Fencing fence = site.rng.Pick(kFences);
     Fence(site, fence, {{gate - 1.0f, 0, 0.9f}, {left, 0, 0.9f}, {left, 0, 16.0f}});
     Fence(site, fence, {{gate + 1.0f, 0, 0.9f}, {drive - 2.1f, 0, 0.9f}});
+    if (lot.openRight) Fence(site, fence, {{-left, 0, 0.9f}, {-left, 0, lot.depth - 1.0f}});
     site.Patch(kPaving, Footprint(gate - 0.7f, gate + 0.7f, -0.3f, kFrontGarden));
     site.close.Paint(kWood).Box({gate + 1.4f, 0.55f, 0.3f}, {0.1f, 1.1f, 0.1f});
     site.close.Paint(site.rng.Pick(kDoors)).Box({gate + 1.4f, 1.2f, 0.3f}, {0.26f, 0.26f, 0.5f});

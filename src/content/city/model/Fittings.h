@@ -8,6 +8,7 @@ namespace Corvid::Content::City {
 
 /// One of the atlas's windows on the wall. About half of them light up at night.
 void Window(Site& site, Vec2 foot, Vec2 size, int style);
+void ArchedOpening(Site& site, Vec2 foot, Vec2 size, Color inside, float glow, Reach reach = Reach::Middle);
 void Door(Site& site, float x, Color color);
 void Shutters(Site& site, Vec2 foot, Vec2 window, Color color);
 void WindowBox(Site& site, Vec2 foot, float width);

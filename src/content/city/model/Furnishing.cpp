@@ -43,11 +43,10 @@ void BusShelter(Site& site) {
     site.close.Paint(kTeal).Box({0, 2.6f, -0.2f}, {4.2f, 0.16f, 1.6f});
     for (const float x : {-1.9f, 1.9f}) site.Mass(kIron, {x, 0, -0.3f}, {0.14f, 2.55f, x > 0.0f ? 1.2f : 0.14f});
     site.close.Paint(kWood).Box({0, 0.5f, -0.45f}, {3.7f, 0.08f, 0.45f});
-    const Rect poster = site.rng.Pick(Atlas::Get().billboards);
-    const Rect emblem{poster.min + Scale(poster.Size(), {0.05f, 0}), poster.min + Scale(poster.Size(), {0.33f, 1})};
+    const Rect emblem = site.rng.Pick(Atlas::Get().emblems);
     for (const float turn : {90.0f, 270.0f}) {
         site.Within(At({1.9f, 0, -0.3f}, turn), [&] {
-            Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {0, 0.6f}, {1.05f, 1.7f}, emblem, 0.1f);
+            Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {0, 0.6f}, {1.05f, 1.45f}, emblem, 0.1f);
         });
     }
     site.Pool(kZero, 4.0f, 0.7f);

@@ -55,17 +55,34 @@ struct Zoning {
     bool paved;
     AreaMask areas;
     void (*fill)(Site&, Vec3);  ///< For ground that is left over.
+    float roofline = 0.0f;      ///< Metres, where the buildings are low and alike.
+    Color roofs;
 };
 
 /// By district. The old town's courtyards are closed in, so nobody walks there.
 constexpr Zoning kZoning[] = {
     {Tower, {27, 32}, Color::Hex(0xBDBBB8), true, kWalkArea},
-    {TownHouse, {11, 13}, Color::Hex(0xCDB99B), true, 0, Courtyard},
-    {Villa, {22, 27}, kGrass, false, kWalkArea, Woodland},
+    {TownHouse, {11, 13}, Color::Hex(0xCDB99B), true, 0, Courtyard, 15.0f, Color::Hex(0xB97B62)},
+    {Villa, {22, 27}, kGrass, false, kWalkArea, Woodland, 6.5f, Color::Hex(0x86A06C)},
     {Warehouse, {38, 33}, Color::Hex(0xA9A8A6), false, kWalkArea, Freight},
     {Hotel, {34, 28}, Color::Hex(0xE2CFB6), true, kWalkArea, PalmGarden},
     {nullptr, {}, kGrass, false, kWalkArea, Woodland},
 };
+
+void Lump(Site& site, const Block& block, const Zoning& zoning) {
+    constexpr float kStride = 45.0f;
+    Outline plan;
+    for (const Path& front : block.fronts) {
+        const int strides = CeilToInt(front.Length() / kStride);
+        for (int i = 0; i < strides; ++i) plan.push_back(front.At(front.Length() * i / strides));
+    }
+    std::ranges::reverse(plan);
+    plan = Inset(plan, 2.0f);
+    const int floors = RoundToInt(zoning.roofline / 3.5f);
+    Clad(site.remote.Paint(Lerp(kCream, kTerracotta, site.rng.Range(0.1f, 0.6f))), plan,
+         {Cladding::House, kGroundLevel, floors, zoning.roofline / floors, 6.0f});
+    Lid(site.remote.Paint(zoning.roofs), plan, kGroundLevel + zoning.roofline);
+}
 
 std::vector<Lot> VenueLots(const Block& block) {
     std::vector<Lot> lots;
@@ -105,6 +122,7 @@ void ModelLand(Site& site, const Block& block) {
         lots.push_back(lot);
     }
     if (zoning.fill) FillGaps(site, block, lots, zoning.fill);
+    if (zoning.roofline > 0.0f) Lump(site, block, zoning);
 }
 
 }  // namespace Corvid::Content::City

@@ -10,6 +10,7 @@ using namespace Palette;
 constexpr Color kRoadway = Color::Hex(0x606673);
 constexpr Color kWhitePaint = Color::Hex(0xE9E7E0);
 constexpr Color kYellowPaint = Color::Hex(0xEDBE4F);
+constexpr Color kKerbStone = Color::Hex(0xE6E2D8);
 constexpr Color kBridgeStone = Color::Hex(0xD8CDB6);
 
 /// By district.
@@ -151,9 +152,12 @@ void ModelPavement(Site& site, const RimPoint& from, const RimPoint& to) {
         return point.kerb + (point.back - point.kerb).Flat().Normalized() * kKerbWidth + kUp * kKerbHeight;
     };
     const Color color = kPavements[static_cast<int>(DistrictAt(Plan(from.back)))];
-    site.Ground(site.earth, Color::Hex(0xE6E2D8), std::array{from.kerb, to.kerb, kerbTop(to), kerbTop(from)},
-                kWalkArea);
-    site.Ground(site.paving, color, std::array{kerbTop(from), kerbTop(to), to.back, from.back}, kWalkArea);
+    const std::array kerb{from.kerb, to.kerb, kerbTop(to), kerbTop(from)},
+        slabs{kerbTop(from), kerbTop(to), to.back, from.back};
+    site.earth.Paint(kKerbStone).Polygon(kerb, kUp);
+    site.paving.Paint(color).Polygon(slabs, kUp);
+    site.farGround.Paint(color).Polygon(std::array{from.kerb, to.kerb, to.back, from.back}, kUp);
+    for (const auto& quad : {kerb, slabs}) site.Floor(quad, kWalkArea);
 }
 
 }  // namespace Corvid::Content::City

@@ -22,8 +22,8 @@ Site::Site(std::uint64_t seed) : rng(seed) {
 
 void Site::Within(const Pose& pose, const std::function<void()>& model) {
     const Pose outer = std::exchange(frame_, frame_ * pose);
-    PushAll(std::array{&close, &middle, &distant, &lit, &lace, &indoors, &pools, &paving, &earth, &patches, &marks,
-                       &water, &shallows, &floor},
+    PushAll(std::array{&close, &middle, &distant, &remote, &farGround, &lit, &lace, &indoors, &pools, &paving, &earth,
+                       &patches, &marks, &water, &shallows, &floor},
             pose, model);
     frame_ = outer;
 }
@@ -68,6 +68,7 @@ void Site::Floor(std::span<const Vec3> corners, AreaMask areas) {
 
 void Site::Ground(MeshBuilder& sheet, Color color, std::span<const Vec3> corners, AreaMask areas) {
     sheet.Paint(color).Polygon(corners, kUp);
+    farGround.Paint(color).Polygon(corners, kUp);
     Floor(corners, areas);
 }
 

@@ -15,6 +15,7 @@ class Site {
 public:
     /// Three takes on the same buildings, of which the distance picks one. Windows on them glow warmly at night.
     MeshBuilder close, middle, distant;
+    MeshBuilder remote;  ///< A whole block of low buildings as one lump, from across the island.
 
     MeshBuilder lit;      ///< Signs, shop windows and lamps, which shine in their own colours.
     MeshBuilder lace;     ///< Railings and fences, cut out of their pictures.
@@ -22,6 +23,7 @@ public:
     MeshBuilder pools;    ///< Lamplight on the ground.
 
     MeshBuilder paving, earth;  ///< The ground, in slabs or plain.
+    MeshBuilder farGround;      ///< Stands for both of those.
     MeshBuilder patches;        ///< Lawns, paths and yards that lie on it.
     MeshBuilder marks;          ///< Paint that lies on those.
 

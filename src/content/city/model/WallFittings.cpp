@@ -2,7 +2,26 @@
 
 namespace Corvid::Content::City {
 
+namespace {
+
 using namespace Palette;
+
+Outline Arch(Vec2 foot, Vec2 size) {
+    const float half = size.x * 0.5f;
+    Outline arch{{-half, 0}, {half, 0}};
+    for (int i = 0; i <= 6; ++i)
+        arch.push_back({half * std::cos(kPi * i / 6), size.y - half + half * std::sin(kPi * i / 6)});
+    return Moved(arch, foot);
+}
+
+}  // namespace
+
+void ArchedOpening(Site& site, Vec2 foot, Vec2 size, Color inside, float glow, Reach reach) {
+    site.close.Paint(kChalk).Polygon(AtZ(Inset(Arch(foot, size), -0.25f), -kProud), -kForward);
+    site.Draw(reach, [&](MeshBuilder& m) {
+        m.Paint(inside, 0.0f, glow).Polygon(AtZ(Arch(foot, size), -2.0f * kProud), -kForward);
+    });
+}
 
 void Window(Site& site, Vec2 foot, Vec2 size, int style) {
     const float glow = site.rng.Chance(0.5f) ? site.rng.Range(0.7f, 1.0f) : 0.0f;
@@ -42,13 +61,13 @@ void Awning(Site& site, Vec2 top, float width, const Rect& cloth) {
 }
 
 void HangingSign(Site& site, Vec2 bracket) {
-    constexpr Color kEnamels[] = {kAccent, kDanger, kTeal, kMoney, kArmour};
-    site.lace.Paint(kIron).Triangle({bracket.x, bracket.y - 0.1f, 0}, {bracket.x, bracket.y + 0.1f, 0},
+    site.lace.Paint(kIron).Triangle({bracket.x, bracket.y, 0}, {bracket.x, bracket.y + 0.3f, 0},
                                     {bracket.x, bracket.y, -1.3f});
-    const Outline disc = Ellipse({0.42f, 0.42f}, site.rng.Range(4, 9), 0.0f);
-    site.lit.Paint(site.rng.Pick(kEnamels), 0.0f, 1.0f);
-    for (const float side : {-1.0f, 1.0f})
-        site.lit.Polygon(AtX(disc, bracket.x, {-0.75f, bracket.y - 0.44f}), kRight * side);
+    const Rect emblem = site.rng.Pick(Atlas::Get().emblems);
+    for (const float turn : {90.0f, 270.0f}) {
+        const auto scope = site.lit.Push(At({bracket.x, bracket.y, -0.75f}, turn));
+        Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {0, -0.95f}, {0.76f, 0.95f}, emblem, 0.0f);
+    }
 }
 
 void Shopfront(Site& site, float x, float width) {

@@ -7,6 +7,16 @@ void EachEdge(const Outline& plan, const auto& visit) {
     for (std::size_t i = 0; i < plan.size(); ++i) visit(plan[i], plan[(i + 1) % plan.size()]);
 }
 
+/// The part of a cladding that shows so many bays and floors, from a place that `variant` picks.
+Rect Cutting(Cladding cladding, int bays, int floors, int variant) {
+    const Rect whole = Atlas::Get().claddings[static_cast<int>(cladding)];
+    const Vec2 cell = Scale(whole.Size(), {1.0f / Atlas::kCladdingBays, 1.0f / Atlas::kCladdingFloors});
+    const Vec2 first{static_cast<float>(variant % (Atlas::kCladdingBays - bays + 1)),
+                     static_cast<float>(variant * 7 % (Atlas::kCladdingFloors - floors + 1))};
+    const Vec2 corner = whole.min + Scale(first, cell);
+    return {corner, corner + Vec2{bays * cell.x, floors * cell.y}};
+}
+
 void CladWall(MeshBuilder& m, Vec2 from, Vec2 to, const Storeys& storeys, int variant) {
     const int bays = std::max(1, RoundToInt(Distance(from, to) / storeys.bay));
     for (int bay = 0; bay < bays; bay += Atlas::kCladdingBays) {
@@ -23,15 +33,6 @@ void CladWall(MeshBuilder& m, Vec2 from, Vec2 to, const Storeys& storeys, int va
 }
 
 }  // namespace
-
-Rect Cutting(Cladding cladding, int bays, int floors, int variant) {
-    const Rect whole = Atlas::Get().claddings[static_cast<int>(cladding)];
-    const Vec2 cell = Scale(whole.Size(), {1.0f / Atlas::kCladdingBays, 1.0f / Atlas::kCladdingFloors});
-    const Vec2 first{static_cast<float>(variant % (Atlas::kCladdingBays - bays + 1)),
-                     static_cast<float>(variant * 7 % (Atlas::kCladdingFloors - floors + 1))};
-    const Vec2 corner = whole.min + Scale(first, cell);
-    return {corner, corner + Vec2{bays * cell.x, floors * cell.y}};
-}
 
 Outline Footprint(float left, float right, float near, float far) {
     return {{left, near}, {right, near}, {right, far}, {left, far}};

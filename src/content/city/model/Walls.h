@@ -41,9 +41,6 @@ struct Storeys {
     float Top() const { return bottom + count * height; }
 };
 
-/// The part of a cladding that shows so many bays and floors, from a place that `variant` picks.
-Rect Cutting(Cladding cladding, int bays, int floors, int variant);
-
 /// Walls full of windows, at two triangles for a hundred of them.
 void Clad(MeshBuilder& m, const Outline& plan, const Storeys& storeys);
 

@@ -35,8 +35,9 @@ void Slope(Site& site, const ShoreCut& a, const ShoreCut& b) {
         const std::array corners{a.points[i - 1], b.points[i - 1], b.points[i], a.points[i]};
         const bool dry = std::ranges::min(corners, {}, &Vec3::y).y > kSeaLevel + 0.3f;
         site.Floor(corners, dry ? kWalkArea : 0);
-        if (i < ShoreCut::kDryPoints)
-            Graded(site.earth, {corner(a, i - 1), corner(b, i - 1), corner(b, i), corner(a, i)});
+        if (i >= ShoreCut::kDryPoints) continue;
+        for (MeshBuilder* sheet : {&site.earth, &site.farGround})
+            Graded(*sheet, {corner(a, i - 1), corner(b, i - 1), corner(b, i), corner(a, i)});
     }
 }
 
@@ -86,6 +87,21 @@ void BeachHut(Site& site, const Pose& foot) {
     });
 }
 
+void LifeguardTower(Site& site, const Pose& foot) {
+    site.Within(foot, [&] {
+        for (const Vec2 leg : RoundedRect({2, 2}, 0.0f))
+            site.close.Paint(kChalk).Cylinder(Lift(leg * 1.5f, -0.5f), Lift(leg * 1.1f, 2.3f), 0.1f, 4);
+        site.close.Box({0, 2.3f, 0.4f}, {3.2f, 0.16f, 3.8f});
+        site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+            m.Paint(kAccent).Box({0, 3.4f, 0}, {2.4f, 2.1f, 2.4f});
+            m.Paint(kDanger).TaperedBox({0, 4.45f, 0.2f}, {3.4f, 3.8f}, {0.4f, 0.4f}, 0.9f);
+        });
+        EachWall(site, RoundedRect({2.4f, 2.4f}, 0.0f), [&](float, int) { Window(site, {0, 3.2f}, {1.7f, 1.0f}, 3); });
+        Flag(site, {1.5f, 2.3f, 2.1f}, 4.6f, kDanger);
+        site.Solid(kZero, {2.6f, 4.5f, 2.6f});
+    });
+}
+
 void DressBeach(Site& site, const ShoreCut& a, const ShoreCut& b, std::size_t index) {
     const auto spot = [&](float low, float high) {
         const float across = site.rng.Range(low, high);
@@ -93,8 +109,9 @@ void DressBeach(Site& site, const ShoreCut& a, const ShoreCut& b, std::size_t in
     };
     const float seawards = Bearing(a.seawards);
     if (site.rng.Chance(0.6f)) site.Plant(Tree::Palm, spot(0.2f, 0.9f), site.rng.Range(0.9f, 1.35f));
-    for (const float row : {1.3f, 2.1f}) {
-        if (site.rng.Chance(0.6f)) Sunbed(site, spot(row, row + 0.5f), seawards);
+    if (index % 11 == 2) return LifeguardTower(site, At(a.At(2.5f), seawards));
+    for (const float row : {1.2f, 1.8f, 2.4f}) {
+        if (site.rng.Chance(0.6f)) Sunbed(site, spot(row, row + 0.4f), seawards);
     }
     for (int i = -1; index % 9 == 4 && i <= 1; ++i)
         BeachHut(site, At(a.At(1.0f) + Lift(RightOf(a.seawards), 0) * (i * 3.8f), seawards + 180.0f));
@@ -151,7 +168,9 @@ void Slipway(Site& site, const Pose& top) {
     constexpr float kLanding = 2.0f, kRun = 19.0f, kDrop = 5.4f, kHalf = kSlipWidth * 0.5f;
     const Outline side{{-kLanding, 0}, {kLanding, 0}, {kRun, -kDrop}, {-kLanding, -kDrop}};
     site.Within(top, [&] {
-        site.close.Paint(kQuayStone).ExtrudeX(side, -kHalf, kHalf);
+        const std::size_t mark = site.close.Mark();
+        site.close.Paint(kQuayStone.Shaded(0.92f)).ExtrudeX(side, -kHalf, kHalf);
+        site.close.Darken(kSeaLevel - 2.0f, kGroundLevel, 0.5f, mark);
         site.floor.ExtrudeX(side, -kHalf, kHalf);
     });
 }
@@ -199,9 +218,12 @@ void ModelShore(Site& site, std::size_t first, std::size_t end) {
             Shallows(site, a, b);
         }
         if (land < 1.0f) QuayWall(site, a.top, b.top);
-        if (land < 0.97f && !IsBuiltOn(Lerp(a.top, b.top, 0.5f), 1.0f)) Fence(site, Fencing::Railing, {a.top, b.top});
+        if (land < 0.97f && !IsBuiltOn(Lerp(a.top, b.top, 0.5f), 3.0f)) Fence(site, Fencing::Railing, {a.top, b.top});
         if (land < 0.9f || IsBuiltOn(a.At(1.5f), 12.0f)) continue;
         a.sand > 0.6f ? DressBeach(site, a, b, i) : DressRocks(site, a, b);
+        if (site.rng.Chance(0.08f) && !IsBuiltOn(a.points.back(), 20.0f)) {
+            Boat(site, At(a.At(5.4f).WithY(kSeaLevel), site.rng.Range(20.0f, 70.0f)), 11.0f, true);
+        }
     }
 }
 

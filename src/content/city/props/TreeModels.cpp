@@ -22,7 +22,8 @@ void Clump(MeshBuilder& m, Vec3 centre, Vec2 radii, int sides, float turn) {
 
 /// Leaves are not as dark from below as a solid is.
 void LetLightThrough(MeshBuilder& m) {
-    for (Vertex& vertex : m.Since(0)) vertex.normal = (vertex.normal + kUp * 0.65f).Normalized();
+    for (Vertex& vertex : m.Since(0))
+        vertex.color = vertex.color.ToColor().Shaded(Lerp(1.0f, 1.3f, 0.25f - vertex.normal.y));
 }
 
 MeshData Sketch(Color color, float radius, float bottom, float waist, float top) {
@@ -36,7 +37,8 @@ MeshData Sketch(Color color, float radius, float bottom, float waist, float top)
 TreeModel Broadleaf(Color leaves, float size) {
     MeshBuilder m;
     const auto scope = m.Push({.scale = kOne * size});
-    m.Paint(kBark).Tube({{0, -0.3f, 0}, {0.05f, 1.0f, 0}, {-0.1f, 3.8f, 0.05f}}, {0.3f, 0.19f, 0.13f}, 5);
+    m.Paint(kBark.Shaded(1.2f)).Tube({{0, -0.3f, 0}, {0.04f, 0.7f, 0}, {-0.1f, 3.8f, 0.05f}}, {0.24f, 0.15f, 0.1f}, 5);
+    m.Cone({-0.02f, 2.1f, 0}, {1.1f, 3.6f, 0.5f}, 0.1f, 0.0f, 3);
     MeshData trunk = m.Take();
     m.brush.jitter = kLeafJitter;
     Clump(m.Paint(leaves), {0, 5.1f, 0}, {2.1f, 1.9f}, 6, 0.0f);
@@ -53,7 +55,9 @@ TreeModel Conifer(Color needles, const std::vector<Vec2>& profile, float radius)
     MeshData trunk = m.Take();
     m.brush.jitter = kLeafJitter;
     m.Paint(needles).Lathe(kZero, profile, 6, Shading::Flat);
-    m.Darken(1.0f, 6.0f, 0.75f);
+    m.Darken(1.0f, 7.0f, 0.78f);
+    for (Vertex& vertex : m.Since(0))
+        vertex.color = vertex.color.ToColor().Shaded(Lerp(0.82f, 1.25f, vertex.position.Flat().Length() / radius));
     return {trunk, m.Take(), Sketch(needles, radius, 0.5f, 2.3f, profile.back().y - 0.3f)};
 }
 
@@ -95,8 +99,16 @@ const TreeModel& ModelOf(Tree kind) {
         Broadleaf(Color::Hex(0x6FB04E), 1.05f),
         Broadleaf(Color::Hex(0xF5A9BE), 0.9f),
         Broadleaf(Color::Hex(0xF2A73B), 1.0f),
-        Conifer(Color::Hex(0x3F8558), {{2.5f, 1.9f}, {1.0f, 4.4f}, {1.9f, 4.3f}, {0.6f, 6.7f}, {1.3f, 6.6f}, {0, 9.4f}},
-                2.0f),
+        Conifer(Color::Hex(0x3F8558),
+                {{2.1f, 1.7f},
+                 {1.0f, 3.6f},
+                 {1.7f, 3.5f},
+                 {0.7f, 5.3f},
+                 {1.25f, 5.2f},
+                 {0.35f, 6.8f},
+                 {0.8f, 6.7f},
+                 {0, 8.6f}},
+                1.8f),
         Conifer(Color::Hex(0x47894A), {{0.5f, 0.9f}, {1.05f, 2.4f}, {0.8f, 5.4f}, {0, 8.4f}}, 0.95f),
         Palm(),
     };

@@ -9,7 +9,10 @@ namespace {
 
 // Metres from the camera to a piece's bounds.
 constexpr float kMiddleFrom = 85.0f;
-constexpr float kDistantFrom = 300.0f;
+constexpr float kDistantFrom = 260.0f;
+constexpr float kRemoteFrom = 440.0f;
+constexpr float kFarGroundFrom = 170.0f;
+constexpr float kSlabsLonger = 60.0f;
 constexpr float kSignsUntil = 130.0f;
 constexpr float kLaceUntil = 80.0f;
 constexpr float kMarksUntil = 110.0f;
@@ -50,8 +53,12 @@ MeshRenderer* Stagehand::Show(Object& object, const MeshPtr& mesh, const Materia
 
 void Stagehand::PutGround(const Stock::Tract& tract) {
     Object& ground = skyline_.AddChild("Ground");
-    Show(ground, tract.paving, materials_.paving, kInfinity);
-    Show(ground, tract.earth, materials_.earth, kInfinity);
+    // The two meshes' bounds differ. The slabs stay until the far ground is sure to have come.
+    if (MeshRenderer* earth = Show(ground, tract.earth, materials_.earth, kInfinity))
+        earth->farther = {{kFarGroundFrom, tract.far}};
+    if (MeshRenderer* slabs = Show(ground, tract.paving, materials_.paving, kInfinity)) {
+        slabs->farther = {{kFarGroundFrom + kSlabsLonger, nullptr}};
+    }
     Show(ground, tract.patches, materials_.patches, kInfinity);
     Show(ground, tract.water, WaterMaterial(), kInfinity);
     Show(ground, tract.shallows, ShallowsMaterial(), kInfinity);
@@ -61,6 +68,7 @@ void Stagehand::PutLooks(const Stock::Part& part) {
     if (MeshRenderer* buildings =
             Show(skyline_.AddChild("Buildings"), part.close, materials_.buildings, kInfinity, Shadow::Scenery)) {
         buildings->farther = {{kMiddleFrom, part.middle}, {kDistantFrom, part.distant}};
+        if (part.remote) buildings->farther.push_back({kRemoteFrom, part.remote});
     }
     Object& trim = root_.AddChild("Trim");
     Show(trim, part.lit, materials_.lit, kSignsUntil);
@@ -84,10 +92,14 @@ void Stagehand::PutSeaBed() {
     root_.AddChild("Sea bed", At(kUp * (kSeaBed - kSize.y * 0.5f))).Add<BoxCollider>({.size = kSize});
 }
 
-void Stagehand::PutBigWheel() {
-    static const MeshPtr mesh = Mesh::Make(BigWheel());
+void Stagehand::PutTurningThings() {
+    static const MeshPtr wheel = Mesh::Make(BigWheel()), beams = Mesh::Make(LighthouseBeams());
     scenery_.bigWheel = &skyline_.AddChild("Big wheel", SpotIn(Venue::Pier, kWheelHub));
-    Show(*scenery_.bigWheel, mesh, materials_.props, kInfinity, Shadow::Moving);
+    Show(*scenery_.bigWheel, wheel, materials_.props, kInfinity, Shadow::Moving);
+    scenery_.lighthouseBeams = &night_.AddChild("Lighthouse beams", At(LighthouseLamp()));
+    scenery_.lighthouseBeams->SetLayer(Layer::kBack);
+    Show(*scenery_.lighthouseBeams, beams, MakeMaterial({.blend = Blend::Additive, .lit = false, .twoSided = true}),
+         kInfinity);
 }
 
 }  // namespace Corvid::Content::City

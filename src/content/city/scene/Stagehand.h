@@ -19,7 +19,7 @@ public:
     void PutSeaBed();
     void PutSignals();
     void PutGates();
-    void PutBigWheel();
+    void PutTurningThings();
 
 private:
     /// Does nothing, and gives null, without a mesh.

@@ -81,8 +81,7 @@ void Stagehand::PutBreakable(const Placement<Breakable>& thing) {
         Show(piece, mesh, materials_.props, kSmallThingsUntil);
         piece.Add<BoxCollider>({.size = mesh->LocalBounds().Size(), .centre = mesh->LocalBounds().Centre()});
     }
-    scenery_.breakables.emplace_back(&whole);
-    scenery_.breakablePlaces.push_back(thing);
+    scenery_.breakables.emplace_back(thing.kind, &whole);
 }
 
 void Stagehand::PutSignals() {

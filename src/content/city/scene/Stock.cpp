@@ -5,23 +5,24 @@
 namespace Corvid::Content::City {
 namespace {
 
-constexpr float kTractSize = 260.0f;
+constexpr float kTractSize = 205.0f;
 constexpr float kPavingTile = 4.5f;  ///< Metres.
 constexpr float kGrainTile = 13.0f;
 
 constexpr float kLongestEdge = 30.0f;
+constexpr std::size_t kSheets = 6;
 
-using GroundSheets = std::array<MeshData, 5>;  ///< In the order of a Tract.
+using GroundSheets = std::array<MeshData, kSheets>;  ///< In the order of a Tract.
 
 /// Halves every edge that is too long, so that the colour can drift across a wide lawn. Neighbours agree on the cuts.
-void Subdivide(MeshData& mesh) {
+void Subdivide(MeshData& mesh, float longestEdge) {
     for (std::size_t first = 0; first < mesh.indices.size();) {
         const auto corner = [&](int n) { return mesh.indices[first + n % 3]; };
         const auto length = [&](int n) {
             return Distance(mesh.vertices[corner(n)].position, mesh.vertices[corner(n + 1)].position);
         };
         const int edge = std::ranges::max({0, 1, 2}, {}, length);
-        if (length(edge) <= kLongestEdge) {
+        if (length(edge) <= longestEdge) {
             first += 3;
             continue;
         }
@@ -40,15 +41,21 @@ MeshPtr Finish(MeshBuilder& m) {
     return m.Data().indices.empty() ? nullptr : m.Build();
 }
 
-MeshData Tiled(MeshBuilder& m, float tile) {
+MeshData Tiled(MeshBuilder& m, float tile, float longestEdge = kLongestEdge) {
     constexpr Color kDamp{0.86f, 0.9f, 0.93f}, kDry{1.04f, 1.0f, 0.95f};
     MeshData mesh = m.Take();
-    Subdivide(mesh);
+    Subdivide(mesh, longestEdge);
     for (Vertex& vertex : mesh.vertices) {
         vertex.uv = Plan(vertex.position) / tile;
         vertex.color = vertex.color.ToColor() * Lerp(kDamp, kDry, Swell(Plan(vertex.position), 32.0f));
     }
     return mesh;
+}
+
+/// It lies a little low, so that it never fights with slabs that are still shown.
+MeshData FarGround(MeshBuilder& m) {
+    for (Vertex& vertex : m.Since(0)) vertex.position.y -= kKerbHeight;
+    return Tiled(m, kGrainTile, kInfinity);
 }
 
 /// Gives a room light of its own, from above and a little from one side.
@@ -65,6 +72,7 @@ Stock::Part PartOf(Site& site) {
     return {Finish(site.close),
             Finish(site.middle),
             Finish(site.distant),
+            Finish(site.remote),
             Finish(site.lit),
             Finish(site.lace),
             Finish(site.indoors),
@@ -83,18 +91,22 @@ Stock::Stock(const std::function<bool(const Piece&)>& wanted) : parts(Pieces().s
     std::vector<GroundSheets> grounds(parts.size());
     ModelPieces(wanted, [&](std::size_t index, Site& site) {
         parts[index] = PartOf(site);
-        grounds[index] = {Tiled(site.paving, kPavingTile), Tiled(site.earth, kGrainTile),
-                          Tiled(site.patches, kGrainTile), site.water.Take(), site.shallows.Take()};
+        grounds[index] = {Tiled(site.paving, kPavingTile),
+                          Tiled(site.earth, kGrainTile),
+                          Tiled(site.patches, kGrainTile),
+                          site.water.Take(),
+                          site.shallows.Take(),
+                          FarGround(site.farGround)};
     });
-    std::map<std::pair<int, int>, std::array<MeshBuilder, 5>> merged;
+    std::map<std::pair<int, int>, std::array<MeshBuilder, kSheets>> merged;
     for (std::size_t i = 0; i < grounds.size(); ++i) {
         const Vec2 cell = Pieces()[i].centre / kTractSize;
         auto& sheets = merged[{FloorToInt(cell.x), FloorToInt(cell.y)}];
         for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) sheets[sheet].Append(grounds[i][sheet]);
     }
     for (auto& [cell, sheets] : merged) {
-        tracts.push_back(
-            {Finish(sheets[0]), Finish(sheets[1]), Finish(sheets[2]), Finish(sheets[3]), Finish(sheets[4])});
+        tracts.push_back({Finish(sheets[0]), Finish(sheets[1]), Finish(sheets[2]), Finish(sheets[3]), Finish(sheets[4]),
+                          Finish(sheets[5])});
     }
 }
 

@@ -9,7 +9,7 @@ namespace Corvid::Content::City {
 struct Stock {
     /// An empty mesh is null.
     struct Part {
-        MeshPtr close, middle, distant, lit, lace, indoors, pools, marks;
+        MeshPtr close, middle, distant, remote, lit, lace, indoors, pools, marks;
         std::shared_ptr<const MeshData> floor;
         std::vector<Pose> solids;
         std::vector<Placement<Breakable>> breakables;
@@ -19,7 +19,7 @@ struct Stock {
 
     /// The ground of several pieces. It is always drawn, so it comes in few meshes.
     struct Tract {
-        MeshPtr paving, earth, patches, water, shallows;
+        MeshPtr paving, earth, patches, water, shallows, far;
     };
 
     std::vector<Part> parts;

@@ -10,13 +10,16 @@ using namespace Palette;
 constexpr float kWaterline = kSeaLevel - kGroundLevel;
 constexpr float kJettyLevel = kWaterline + 0.7f;
 
-/// Made ground that juts out from the coast road, with a slipway on its right.
-void Apron(Site& site, const Outline& plan, Color color) {
-    site.Ground(site.earth, color, AtY(plan, 0.0f), kWalkArea);
-    site.Within(At(kUp * -kGroundLevel), [&] {
+/// Made ground that juts out from the coast road, with a slipway on its right. It starts under the pavement, whose edge
+/// need not be straight.
+void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size) {
+    constexpr float kTuck = 3.5f, kBelowPavement = -0.03f;
+    const Outline plan = Footprint(size.x * -0.5f, size.x * 0.5f, -kTuck, size.y);
+    site.Ground(sheet, color, AtY(plan, kBelowPavement), kWalkArea);
+    site.Within(At(kUp * (kBelowPavement - kGroundLevel)), [&] {
         for (std::size_t i = 1; i < plan.size(); ++i) QuayWall(site, Lift(plan[i]), Lift(plan[(i + 1) % plan.size()]));
     });
-    Slipway(site, At({plan[1].x + 1.7f, 0, 4}));
+    Slipway(site, At({plan[1].x + 1.7f, kBelowPavement - 0.01f, 4}));
 }
 
 void Crane(Site& site, Color paint) {
@@ -112,7 +115,7 @@ void Jetty(Site& site, float x, float from, float to) {
 
 void Docks(Site& site, const Lot& lot) {
     const float half = lot.width * 0.5f;
-    Apron(site, Extent(lot), Color::Hex(0xB0AEAA));
+    Apron(site, site.earth, Color::Hex(0xB0AEAA), {lot.width, lot.depth});
     for (const float x : {-88.0f, -74.5f, -61.0f, -27.0f, -13.5f, 20.0f, 33.5f, 47.0f, 80.0f}) {
         for (float z = 24.0f; z < 50.0f; z += 2.9f) {
             if (std::abs(z - 37.0f) > 3.0f && site.rng.Chance(0.8f))
@@ -141,8 +144,7 @@ void Docks(Site& site, const Lot& lot) {
 
 void Marina(Site& site, const Lot& lot) {
     constexpr float kQuay = 10.0f;
-    const float half = lot.width * 0.5f;
-    Apron(site, Footprint(-half, half, -0.01f, kQuay), Color::Hex(0xE6D5BD));
+    Apron(site, site.paving, Color::Hex(0xE0CDB4), {lot.width, kQuay});
     for (const float x : kJettyX) {
         Jetty(site, x, kQuay, lot.depth);
         site.Put(Lamp::Lantern, {x + 2.4f, 0, kQuay - 1.0f});

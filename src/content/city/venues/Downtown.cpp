@@ -117,10 +117,11 @@ void PoliceStation(Site& site, const Lot& lot) {
     const Outline plan = Footprint(-36, 4, 7, 33);
     site.Solid({-16, 0, 20}, {40, 15, 26});
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
-        Clad(m.Paint(kPoliceBlue), plan, {Cladding::Balcony, 0.0f, 1, 4.6f, 4.4f});
+        Clad(m.Paint(Lerp(kPoliceBlue, kChalk, 0.45f)), plan, {Cladding::Office, 0.0f, 1, 4.6f, 3.3f});
         Clad(m.Paint(kChalk), plan, {Cladding::Ribbon, 4.6f, 3, 3.5f});
         Parapet(m, plan, 15.1f, kPoliceBlue, kSteel);
     });
+    for (const float y : {4.4f, 8.0f, 11.5f}) Band(site.close.Paint(kPoliceBlue), plan, y, 0.35f, 0.35f);
     RoofClutter(site, {-16, 15.1f, 20}, {36, 22});
     site.Within(At({-16, 0, 7}), [&] {
         Ledge(site.close.Paint(kChalk), {0, 4.2f}, {16, 0.5f, 4.0f});

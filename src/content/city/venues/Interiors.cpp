@@ -82,6 +82,33 @@ void StageAndBooths(Site& site) {
     Letters(site.indoors.Paint(kNeons[0], 0.0f, 1.0f), "THE ROOST", {0, 5.2f, 33.7f}, 1.6f);
 }
 
+void Roundel(MeshBuilder& m, float radius) {
+    for (int ring = 0; ring < 5; ++ring) {
+        m.Paint(ring % 2 ? kChalk : kDanger)
+            .Polygon(AtZ(Circle({}, radius * (1.0f - ring * 0.2f), 16), ring * -0.01f), -kForward);
+    }
+}
+
+void Lanes(MeshBuilder& m) {
+    for (const float z : kRangeRows) Lid(m.Paint(kAccent), Footprint(-8.8f, 8.8f, z - 0.1f, z + 0.1f), 0.03f);
+    for (const float x : {-5.25f, -1.75f, 1.75f, 5.25f})
+        Lid(m.Paint(kChalk), Footprint(x - 0.05f, x + 0.05f, kRangeCounter, 36.0f), 0.02f);
+    for (float z = 6.0f; z < 38.0f; z += 6.0f) {
+        m.Paint(kIron).Box({0, 6.0f, z}, {17.8f, 0.8f, 0.4f});
+        m.Paint(kSun, 0.0f, 1.0f).Mirrored([&] { m.Box({4.0f, 5.54f, z}, {4.0f, 0.12f, 0.3f}); });
+        m.Paint(kCream.Shaded(0.85f)).Mirrored([&] { m.Box({8.7f, 2.8f, z}, {0.5f, 5.6f, 0.6f}); });
+    }
+    for (const float turn : {90.0f, 270.0f}) {
+        for (float z = 9.0f; z < 36.0f; z += 6.0f)
+            m.Within(At({turn < 180.0f ? 8.85f : -8.85f, 3.2f, z}, turn), [&] { Roundel(m, 1.0f); });
+    }
+    for (const float x : {-6.6f, 6.6f}) m.Within(At({x, 4.4f, 39.8f}), [&] { Roundel(m, 1.1f); });
+    for (const float x : {-4.2f, 3.4f, 4.1f})
+        m.Paint(kOlive).ChamferedBox({x, 0.97f, kRangeCounter}, {0.5f, 0.24f, 0.3f}, 0.02f);
+    m.Paint(kSand.Shaded(0.8f)).ExtrudeX({{36, 0}, {39.9f, 0}, {39.9f, 3.2f}}, -8.9f, 8.9f);
+    Letters(m.Paint(kDanger, 0.0f, 1.0f), "BULLSEYE", {0, 4.4f, 39.7f}, 1.2f);
+}
+
 /// A blank street front with one door, under a name in lights.
 void Frontage(Site& site, const Outline& plan, std::string_view name, Color neon, Color board) {
     site.Within(At({0, 0, plan[0].y}), [&] {
@@ -116,17 +143,7 @@ void ShootingRange(Site& site, const Lot&) {
     Walls(site.indoors.Paint(kTeal), Inset(room, 0.05f), 0.0f, 1.4f, 0.75f);
     Furniture(site, kWood, {0, 0, kRangeCounter}, {17.8f, 0.85f, 0.7f});
     for (const float x : {-6.5f, 6.5f}) Furniture(site, kSlate, {x, 0, kRangeCounter - 0.8f}, {0.2f, 2.4f, 2.6f});
-    MeshBuilder& m = site.indoors;
-    for (const float z : kRangeRows) Lid(m.Paint(kAccent), Footprint(-8.8f, 8.8f, z - 0.1f, z + 0.1f), 0.03f);
-    for (const float x : {-5.25f, -1.75f, 1.75f, 5.25f})
-        Lid(m.Paint(kChalk), Footprint(x - 0.05f, x + 0.05f, kRangeCounter, 36.0f), 0.02f);
-    for (float z = 6.0f; z < 38.0f; z += 6.0f) {
-        m.Paint(kIron).Box({0, 6.0f, z}, {17.8f, 0.8f, 0.4f});
-        m.Paint(kSun, 0.0f, 1.0f).Mirrored([&] { m.Box({4.0f, 5.54f, z}, {4.0f, 0.12f, 0.3f}); });
-        m.Paint(kCream.Shaded(0.85f)).Mirrored([&] { m.Box({8.7f, 2.8f, z}, {0.5f, 5.6f, 0.6f}); });
-    }
-    m.Paint(kSand.Shaded(0.8f)).ExtrudeX({{36, 0}, {39.9f, 0}, {39.9f, 3.2f}}, -8.9f, 8.9f);
-    Letters(m.Paint(kDanger, 0.0f, 1.0f), "BULLSEYE", {0, 4.4f, 39.7f}, 1.2f);
+    Lanes(site.indoors);
 }
 
 }  // namespace Corvid::Content::City::Models

@@ -9,21 +9,6 @@ constexpr Color kCopper = Color::Hex(0x5FB3A0);
 constexpr Color kSandstone = Color::Hex(0xEBD3A4);
 constexpr Color kTiles = Color::Hex(0xC25E3D);
 
-Outline Arch(Vec2 foot, Vec2 size) {
-    const float half = size.x * 0.5f;
-    Outline arch{{-half, 0}, {half, 0}};
-    for (int i = 0; i <= 4; ++i)
-        arch.push_back({half * std::cos(kPi * i / 4), size.y - half + half * std::sin(kPi * i / 4)});
-    return Moved(arch, foot);
-}
-
-void ArchedOpening(Site& site, Vec2 foot, Vec2 size, Color inside, float glow) {
-    site.close.Paint(kChalk).Polygon(AtZ(Inset(Arch(foot, size), -0.25f), -kProud), -kForward);
-    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-        m.Paint(inside, 0.0f, glow).Polygon(AtZ(Arch(foot, size), -2.0f * kProud), -kForward);
-    });
-}
-
 /// A square tower with a belfry and a spire, standing on the origin.
 void Campanile(Site& site, float width, float shaft, Color wall, Color spire, bool clock) {
     const Outline plan = RoundedRect({width, width}, 0.0f), belfry = Inset(plan, 0.6f);
@@ -56,6 +41,25 @@ void Campanile(Site& site, float width, float shaft, Color wall, Color spire, bo
         for (const float side : {-0.22f, 0.22f})
             ArchedOpening(site, {side * span, bells + 0.7f}, {span * 0.26f, 3.9f}, kNight, 0.5f);
     });
+}
+
+void WestFront(Site& site, float width, float eaves) {
+    constexpr Color kStained[] = {kZenith, kDanger, kAccent};
+    constexpr Vec2 kRose{0, 9.2f};
+    ArchedOpening(site, {0, 0}, {3.4f, 5.2f}, kBark, 0.0f);
+    Ledge(site.close.Paint(kIron), {0, 0}, {0.08f, 5.1f, 0.14f});
+    for (const float y : {6.0f, eaves - 0.3f}) Ledge(site.close.Paint(kChalk), {0, y}, {width + 0.4f, 0.5f, 0.5f});
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float x : {3.1f, 7.4f}) Ledge(site.close.Paint(kCream), {side * x, 0}, {0.9f, eaves, 0.35f});
+        for (const float y : {1.4f, 7.4f})
+            ArchedOpening(site, {side * 5.25f, y}, {1.4f, 3.2f}, kZenith.Shaded(0.7f), 1.0f);
+    }
+    site.close.Paint(kChalk).Polygon(AtZ(Circle(kRose, 2.3f), -kProud), -kForward);
+    const Outline rim = Circle(kRose, 1.95f);
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const Outline petal = Inset(Outline{kRose, rim[i], rim[(i + 1) % rim.size()]}, 0.05f);
+        site.lit.Paint(kStained[i % 3].Shaded(0.85f), 0.3f, 1.0f).Polygon(AtZ(petal, -2.0f * kProud), -kForward);
+    }
 }
 
 void Stall(Site& site, const Pose& foot) {
@@ -119,10 +123,7 @@ void Church(Site& site, const Lot& lot) {
             .Lathe({0, 22, 32}, {{6.2f, 0}, {5.6f, 3}, {3.6f, 5.8f}, {1, 7.2f}, {1, 9}, {0, 11}}, 8, Shading::Flat);
     });
     EachWall(site, nave, [&](float width, int side) {
-        if (side == 0) {
-            ArchedOpening(site, {0, 0}, {3.6f, 5.6f}, kBark, 0.0f);
-            return ArchedOpening(site, {0, 7.5f}, {3.4f, 4.2f}, kZenith.Shaded(0.7f), 1.0f);
-        }
+        if (side == 0) return WestFront(site, width, kEaves);
         for (float x = 3.5f - width * 0.5f; x < width * 0.5f - 2.0f; x += 6.0f) {
             ArchedOpening(site, {x, 4}, {1.8f, 6.0f}, kZenith.Shaded(0.7f), 1.0f);
             Ledge(site.close.Paint(kCream), {x - 3.0f, 0}, {0.9f, 10.0f, 0.8f});

@@ -6,6 +6,8 @@ namespace {
 
 using namespace Palette;
 
+constexpr float kLighthouseHeight = 27.0f;  ///< Of its gallery.
+constexpr float kLampHeight = 2.3f;         ///< Over the gallery.
 constexpr Color kFairground[] = {Color::Hex(0xF0524F), kAccent, Color::Hex(0x35B5B0), Color::Hex(0x4A9BE0),
                                  Color::Hex(0xF08BB4)};
 
@@ -106,10 +108,22 @@ void Models::Pier(Site& site, const Lot& lot) {
     WheelStand(site);
 }
 
+Vec3 LighthouseLamp() {
+    return OnShore(kLighthouse, 1.0f) + kUp * (kLighthouseHeight + kLampHeight);
+}
+
+MeshData LighthouseBeams() {
+    constexpr float kLength = 130.0f;
+    MeshBuilder m;
+    for (const float way : {-1.0f, 1.0f}) m.Paint(kSun).Cone(kZero, kForward * (way * kLength), 0.8f, 9.0f, 6);
+    for (Vertex& vertex : m.Since(0)) vertex.color = kSun.WithAlpha(std::abs(vertex.position.z) < 1.0f ? 0.16f : 0.0f);
+    return m.Take();
+}
+
 void ModelLighthouse(Site& site) {
     constexpr int kBands = 5;
-    constexpr float kHeight = 27.0f;
-    site.Within(At(OnShore(kLighthouse, 1.0f) - kForward * 0.5f, 40), [&] {
+    constexpr float kHeight = kLighthouseHeight;
+    site.Within(At(LighthouseLamp() - kUp * (kHeight + kLampHeight)), [&] {
         site.Draw(Reach::Distant, [&](MeshBuilder& m) {
             std::vector<Ring> rings;
             for (int i = 0; i <= kBands; ++i)

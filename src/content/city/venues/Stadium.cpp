@@ -31,14 +31,25 @@ struct Rib {
     Vec3 At(float share, float height) const { return Lift(inner + (outer - inner) * share, height); }
 };
 
+void Arcade(Site& site, float width, Color banner) {
+    Wall(site.close.Paint(kCream), kRight * (width * -0.5f), kRight * (width * 0.5f), kRim, Atlas::Get().ashlar, 14.0f);
+    for (const float y : {6.6f, kRim - 0.7f}) Ledge(site.close.Paint(kChalk), {0, y}, {width, 0.7f, 0.4f});
+    const int bays = RoundToInt(width / 5.5f);
+    for (int i = 0; i < bays; ++i) {
+        const float x = (width - 1.5f) * ((i + 0.5f) / bays - 0.5f);
+        ArchedOpening(site, {x, 0}, {3.0f, 5.4f}, kNight.Shaded(1.6f), 0.35f, Reach::Close);
+        site.close.Paint(banner).Polygon(
+            AtZ(Outline{{-1, 13.6f}, {-1, 9.0f}, {0, 8.0f}, {1, 9.0f}, {1, 13.6f}}, -0.2f, {x, 0}), -kForward);
+    }
+}
+
 void Stand(Site& site, const Rib& a, const Rib& b, int index) {
     const std::array tiers{b.At(0, kBarrier), b.At(1, kRim), a.At(1, kRim), a.At(0, kBarrier)};
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         m.Paint(kSeats[index / 2 % 3]).Quad(tiers[0], tiers[1], tiers[2], tiers[3], Atlas::Get().seats);
         m.Paint(kWhite).Quad(b.At(0, 0), b.At(0, kBarrier), a.At(0, kBarrier), a.At(0, 0),
                              Atlas::Get().shopSigns[index % Atlas::Get().shopSigns.size()]);
-        m.Paint(kCream, 0.0f, 1.0f);
-        m.Quad(a.At(1, 0), a.At(1, kRim), b.At(1, kRim), b.At(1, 0), Cutting(Cladding::Balcony, 3, 3, index));
+
         const std::array sail{a.At(1.1f, kCanopy - 2.0f), a.At(0.3f, kCanopy + index % 2 * 1.5f),
                               b.At(0.3f, kCanopy + 1.5f - index % 2 * 1.5f), b.At(1.1f, kCanopy - 2.0f)};
         m.Paint(kChalk).Quad(sail[0], sail[1], sail[2], sail[3]);
@@ -46,6 +57,12 @@ void Stand(Site& site, const Rib& a, const Rib& b, int index) {
     });
     site.Draw(Reach::Middle, [&](MeshBuilder& m) {
         m.Paint(kSeats[0]).Cone(a.At(1.01f, 0), a.At(1.07f, kCanopy - 2.0f), 0.8f, 0.45f, 4, Shading::Flat);
+    });
+    site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
+        Clad(m.Paint(kCream), {a.outer, b.outer}, {Cladding::Balcony, 0.0f, 2, kRim * 0.5f, 4.5f, index});
+    });
+    EachWall(site, {a.outer, b.outer}, [&](float width, int side) {
+        if (side == 0) Arcade(site, width, kSeats[index / 2 % 3]);
     });
     site.Floor(tiers, 0);
     site.SolidBetween(a.At(0.5f, 0), b.At(0.5f, 0), kStandDepth, kBarrier);
@@ -62,7 +79,7 @@ void Gateway(Site& site, const Rib& right) {
         site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(kCream).ExtrudeX(cheek, x - 0.2f, x + 0.2f); });
     }
     site.Mass(kCream, {0, 7, right.outer.y + 1.0f}, {kArenaGateway, kRim - 7.0f, 2.0f}, Reach::Distant);
-    site.Within(At({0, 0, right.outer.y - 1.2f}), [&] {
+    site.Within(At({0, 0, right.outer.y - 1.9f}), [&] {
         Signboard(site, "ROOKERY BOWL", {0, 11.5f}, 2.2f, kAccent, kNight);
     });
 }
@@ -100,8 +117,8 @@ void Stadium(Site& site, const Lot& lot) {
         Stand(site, {inner[i - 1], outer[i - 1]}, {inner[i], outer[i]}, static_cast<int>(i));
     Gateway(site, {inner.front(), outer.front()});
     site.Patch(Color::Hex(0xC99868), inner);
-    site.Patch(kPaving, {{-lot.width * 0.3f, 0},
-                         {lot.width * 0.3f, 0},
+    site.Patch(kPaving, {{-lot.width * 0.3f, -0.2f},
+                         {lot.width * 0.3f, -0.2f},
                          {lot.width * 0.2f, outer[0].y},
                          outer.front(),
                          inner.front(),

@@ -10,6 +10,9 @@ namespace Corvid::Content::City {
 void ModelVenue(Site& site, Venue venue);
 void ModelLighthouse(Site& site);
 
+Vec3 LighthouseLamp();
+MeshData LighthouseBeams();
+
 /// It turns about its z axis.
 MeshData BigWheel();
 
