@@ -51,7 +51,7 @@ void Light(vec3 position, vec3 normal, vec4 albedo) {
     vec3 ambient = mix(uBounce.rgb, uShade.rgb, 0.62 + 0.38 * normal.y);
     ambient *= 1.0 + 0.07 * dot(normal.xz, vec2(uToSun.z, -uToSun.x) + uToSun.xz);
     float direct = clamp(facing, 0.0, 1.0);
-    direct *= 2.0 - direct;
+    direct *= 1.8 - 0.8 * direct;
     vec3 shade = albedo.rgb * mix(vec3(1.0), ambient, uSurface.x);
     vec3 sun = albedo.rgb * max(uSunlight.rgb - ambient, 0.0) * (direct * uSurface.x);
 

@@ -65,10 +65,10 @@ Puff CloudShape(Rng& rng) {
     Puff puff{.shadow = Color::Hex(0xC4D3EE), .softness = 0.014f};
     const float peak = rng.Range(0.8f, 1.2f);
     for (const float row : {1.0f, 0.55f}) {
-        for (float x = 0.26f; x < 1.8f; x += rng.Range(0.13f, 0.2f)) {
+        for (float x = 0.26f; x < 1.8f; x += rng.Range(0.15f, 0.21f)) {
             const float bulk = Clamp01(1.0f - std::abs(x - peak) / 0.85f);
             const float radius = Lerp(0.1f, 0.28f, bulk * row) * rng.Range(0.85f, 1.15f);
-            puff.lobes.push_back({{x, 0.17f + 0.42f * Square(bulk * row) * rng.Range(0.7f, 1.0f)}, radius});
+            puff.lobes.push_back({{x, 0.17f + 0.42f * bulk * row * rng.Range(0.55f, 1.0f)}, radius});
             puff.lobes.push_back({{x, 0.16f}, radius});
         }
     }

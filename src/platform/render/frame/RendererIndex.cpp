@@ -88,6 +88,10 @@ float RendererIndex::Fade(Entry& entry, float share, float seconds) const {
                Clamp(faded, InverseLerp(1.0f, 1.0f - kFadeShare, share), InverseLerp(1.0f + kFadeShare, 1.0f, share));
 }
 
+void RendererIndex::SubmitAll(DrawList& list) const {
+    for (const Entry& entry : entries_) entry.renderer->Submit(list, {});
+}
+
 void RendererIndex::FindCasters(const DrawList& list, Shadow kind, Refs<Renderer>& casters) const {
     casters.clear();
     for (const Entry& entry : entries_) {

@@ -22,6 +22,9 @@ public:
     /// frame, give the seconds since the last: then what crosses the end of its range fades in or out.
     void Collect(DrawList& list, float detail, std::optional<float> fadeSeconds);
 
+    /// Submits everything, seen or not.
+    void SubmitAll(DrawList& list) const;
+
     /// The renderers that cast one kind of shadow into the list's view.
     void FindCasters(const DrawList& list, Shadow kind, Refs<Renderer>& casters) const;
 

@@ -39,8 +39,7 @@ void Clear(Color color, GLbitfield buffers) {
 
 }  // namespace
 
-Pipeline::Pipeline(bool rehearses) {
-    rehearsed_.fill(!rehearses);
+Pipeline::Pipeline(bool rehearses) : rehearses_(rehearses) {
 
     // Every shader multiplies its colour by its opacity, which serves covering and adding alike.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -84,8 +83,12 @@ void Pipeline::DrawCameras(RenderSystem& system, std::span<const Camera* const> 
     const Camera* first = cameras.empty() ? nullptr : cameras.front();
     const Light* sun = system.Sun();
     const bool shadowed = sun && first && !first->target && !first->studio;
-    if (shadowed) shadows_.Update(system, *sun, first->Self().DrawnPose());
-    if (shadowed && !rehearsed_[system.quality]) shadows_.Rehearse();
+    if (shadowed) {
+        shadows_.Update(system, *sun, first->Self().DrawnPose());
+        const std::pair occasion(sun->Id(), system.quality);
+        rehearsing_ = rehearses_ && std::exchange(rehearsedFor_, occasion) != occasion;
+        if (rehearsing_) shadows_.Rehearse(system);
+    }
 
     const Framebuffer* multisampled = smooth && first ? &MultisampledLike(surface) : nullptr;
     (multisampled ? multisampled->Area() : surface).Bind();
@@ -104,7 +107,7 @@ void Pipeline::DrawCamera(RenderSystem& system, const Camera& camera, bool shado
     system.renderers.Collect(list_, kQualityTable[system.quality].detail,
                              shadowed ? std::optional(elapsed) : std::nullopt);
     lighting.GatherLamps(system, list_);
-    if (shadowed && !std::exchange(rehearsed_[system.quality], true)) Rehearse(list_, &lighting);
+    if (shadowed && rehearsing_) Rehearse(system, list_, &lighting);
 
     ViewBlock block(view, lighting, Time::Now());
     MeshPass::Setup setup{&lighting};

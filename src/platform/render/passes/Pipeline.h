@@ -41,7 +41,9 @@ private:
     ScreenList screenList_;
     int framesToSweep_ = 0;
     bool settling_ = false;
-    std::array<bool, Graphics::kQualityLevels> rehearsed_;
+    bool rehearses_;
+    bool rehearsing_ = false;
+    std::pair<std::uint32_t, int> rehearsedFor_;  ///< The id of a scene's sun, and a quality.
 };
 
 }  // namespace Platform::Gl

@@ -9,6 +9,10 @@ namespace {
 /// The scenery's map reaches beyond the shadows' range by this share of it, so that the camera has room to move.
 constexpr float kSlack = 0.25f;
 
+/// From above, everything is far away: so many metres of range are added for each that the camera is above a height.
+constexpr float kRangePerHeight = 2.0f;
+constexpr float kStreetHeight = 20.0f;
+
 constexpr float kSunTurn = 0.3f;  ///< Degrees after which the map is drawn again.
 constexpr float kSunJump = 8.0f;  ///< Degrees after which that cannot wait.
 constexpr int kTrianglesPerFrame = 9000;
@@ -19,6 +23,10 @@ constexpr float kMovingReach = 36.0f;  ///< Metres.
 
 void MakeFit(std::unique_ptr<ShadowMap>& map, int size) {
     if (!map || map->Size() != size) map = std::make_unique<ShadowMap>(size);
+}
+
+float RangeOf(const ShadowMap& map) {
+    return map.Reach() / (1.0f + kSlack);
 }
 
 }  // namespace
@@ -40,15 +48,15 @@ void ShadowPass::Forget() {
     sunId_ = 0;
 }
 
-void ShadowPass::Rehearse() {
+void ShadowPass::Rehearse(const RenderSystem& system) {
     list_.Begin(scenery_->Seen());
-    Gl::Rehearse(list_, nullptr);
+    Gl::Rehearse(system, list_, nullptr);
     DrawCasters(*scenery_);
 }
 
 void ShadowPass::UpdateScenery(const RenderSystem& system, Vec3 toSun, Vec3 eye) {
     const bool usable = sunId_ != 0;
-    const float strayed = usable ? Distance(eye, scenery_->Centre()) / (range_ * kSlack) : kInfinity;
+    const float strayed = usable ? Distance(eye, scenery_->Centre()) / (RangeOf(*scenery_) * kSlack) : kInfinity;
     const float turned = usable ? Angle(toSun, scenery_->ToSun()) : kInfinity;
     if (strayed > 2.0f || turned > kSunJump) {
         BeginScenery(system, toSun, eye);
@@ -63,7 +71,8 @@ void ShadowPass::UpdateScenery(const RenderSystem& system, Vec3 toSun, Vec3 eye)
 
 void ShadowPass::BeginScenery(const RenderSystem& system, Vec3 toSun, Vec3 eye) {
     MakeFit(successor_, quality_->shadowMapSize);
-    successor_->Restart(eye, range_ * (1.0f + kSlack), toSun);
+    const float range = range_ + kRangePerHeight * std::max(eye.y - kStreetHeight, 0.0f);
+    successor_->Restart(eye, range * (1.0f + kSlack), toSun);
     list_.Begin(successor_->Seen());
     system.renderers.FindCasters(list_, Shadow::Scenery, waiting_);
     sceneryRevision_ = system.renderers.SceneryRevision();
@@ -75,7 +84,7 @@ void ShadowPass::ContinueScenery(int triangles) {
     for (; triangles > 0 && !waiting_.empty(); waiting_.pop_back()) {
         const Renderer* caster = waiting_.back().Get();
         if (!caster || !caster->IsLive()) continue;
-        const float distance = successor_->Seen().DistanceTo(caster->WorldBounds()) - range_ * kSlack;
+        const float distance = successor_->Seen().DistanceTo(caster->WorldBounds()) - RangeOf(*successor_) * kSlack;
         const std::size_t before = list_.Meshes().size();
         RendererIndex::SubmitCaster(*caster, list_, distance / quality_->detail);
         if (list_.Meshes().size() > before) triangles -= list_.Meshes().back().mesh->Data().TriangleCount();
@@ -108,9 +117,9 @@ void ShadowPass::DrawCasters(const ShadowMap& map) {
 void ShadowPass::Apply(Vec3 origin, ViewBlock& block, MeshPass::Setup& setup) const {
     scenery_->BindForReading(kSceneryShadowUnit);
     block.sceneryShadow = scenery_->TextureFrom(origin);
-    block.shadow = {1.0f / Square(range_), kLiftTexels * scenery_->TexelMetres(),
+    block.shadow = {1.0f / Square(RangeOf(*scenery_)), kLiftTexels * scenery_->TexelMetres(),
                     1.0f / static_cast<float>(scenery_->Size()), 1.0f / kMovingMapSize};
-    setup.shadowRange = range_;
+    setup.shadowRange = RangeOf(*scenery_);
     setup.shadows = quality_->fineShadows ? kShadowed | kFineShadows : kShadowed;
     if (!quality_->movingShadows) return;
 

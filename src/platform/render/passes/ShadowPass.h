@@ -22,7 +22,7 @@ public:
     void Forget();
 
     /// After an Update: draws an invisible caster of every kind.
-    void Rehearse();
+    void Rehearse(const RenderSystem& system);
 
     /// Binds the maps and tells `block` and `setup` how to read them.
     void Apply(Vec3 origin, ViewBlock& block, MeshPass::Setup& setup) const;
@@ -38,7 +38,7 @@ private:
     const BufferName& viewBuffer_;
     DrawList list_;
     const QualityLevel* quality_ = &kQualityTable[0];
-    float range_ = 0.0f;  ///< Metres from the camera within which shadows show.
+    float range_ = 0.0f;  ///< Metres from the camera within which shadows show, at street level.
     std::uint32_t sunId_ = 0;
 
     std::unique_ptr<ShadowMap> scenery_;
