@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +73,18 @@ void CloseContext(ALCcontext* context) {
     alcDestroyContext(context);
 }
 
+/// The sound libraries print a page of complaints when there is no card, and one warning of ours says it better.
+ALCdevice* OpenDefaultDevice() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    const bool muted = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (muted) dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 }  // namespace
 
 struct AudioOutput::State {
@@ -108,7 +122,7 @@ AudioOutput::AudioOutput(Device device) : state_(std::make_unique<State>()) {
                                           kLoopbackRate,
                                           0};
     const bool loopback = device == Device::Loopback;
-    state_->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    state_->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDefaultDevice());
     if (state_->device)
         state_->context.reset(alcCreateContext(state_->device.get(), loopback ? kLoopbackFormat : nullptr));
     if (!state_->context) {

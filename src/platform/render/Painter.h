@@ -25,7 +25,8 @@ public:
     /// Whether a picture waits for what in play takes a few frames: the scenery's shadows, and fades.
     enum class Timing { Settled, AsInPlay };
 
-    /// The game compiles every shader in the first frame of a scene or a quality level, so that play never stalls for one.
+    /// The game compiles every shader in the first frame of a scene or a quality level, so that play never stalls for
+    /// one.
     enum class Shaders { Ahead, OnDemand };
 
     explicit Painter(Shaders shaders = Shaders::OnDemand);

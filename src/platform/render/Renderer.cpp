@@ -12,7 +12,8 @@ bool Renderer::IsSeen() const {
     return std::ranges::any_of(RenderSystem::Get().cameras.Items(), [&](const Camera* camera) {
         if (!camera->gameplay || !Includes(camera->cullingMask, layer)) return false;
         const View view(*camera, camera->Self().WorldPose());
-        return view.Overlaps(bounds) && view.DistanceTo(bounds) < std::min(view.Range(layer), drawDistance);
+        return view.Overlaps(bounds) &&
+               view.DistanceTo(bounds) < std::min(view.Range(layer), drawDistance * view.Zoom());
     });
 }
 

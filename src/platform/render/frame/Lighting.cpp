@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kNoonSun = Color::Hex(0xFFF0D0);
 constexpr Vec3 kNoonToSun{-0.45f, 0.77f, -0.45f};
-constexpr float kSunGain = 1.06f;   ///< Few faces meet the sun squarely, so those that do may burn out a little.
+constexpr float kSunGain = 1.06f;  ///< Few faces meet the sun squarely, so those that do may burn out a little.
 constexpr float kSkyShare = 0.3f;  ///< The sky shines on sunlit faces too, and makes their light whiter.
 
 constexpr Color kStudioKey = Color::Hex(0xFFFAF0);

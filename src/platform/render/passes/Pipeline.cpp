@@ -40,7 +40,6 @@ void Clear(Color color, GLbitfield buffers) {
 }  // namespace
 
 Pipeline::Pipeline(bool rehearses) : rehearses_(rehearses) {
-
     // Every shader multiplies its colour by its opacity, which serves covering and adding alike.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);

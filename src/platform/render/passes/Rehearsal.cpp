@@ -57,7 +57,8 @@ void Rehearse(const RenderSystem& system, DrawList& list, Lighting* lighting) {
                                   {inTheDark},
                                   {byLamp, kFarAway},
                                   {inTheDark, kFarAway},
-                                  {.bounds = byLamp, .opacity = kFadingOpacity}, {.bounds = inTheDark, .opacity = kFadingOpacity},
+                                  {.bounds = byLamp, .opacity = kFadingOpacity},
+                                  {.bounds = inTheDark, .opacity = kFadingOpacity},
                                   {.bounds = inTheDark, .distance = kFarAway, .opacity = kFadingOpacity}};
     for (const Sighting& sighting : sightings) {
         for (const Material* material : materials) list.AddMesh(*cast.speck, *material, {}, sighting);
