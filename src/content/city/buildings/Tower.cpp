@@ -140,7 +140,11 @@ void AddCap(Site& site, const Style& style, const Tier& tier, Color wall) {
 
 void Raise(Site& site, const Style& style, const Tier& tier, Color wall) {
     const float top = tier.storeys.Top();
-    site.Draw(Reach::Distant, [&](MeshBuilder& m) { Clad(m.Paint(wall, style.gloss), tier.plan, tier.storeys); });
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        const std::size_t mark = m.Mark();
+        Clad(m.Paint(wall.Shaded(1.06f), style.gloss), tier.plan, tier.storeys);
+        m.Darken(kGroundLevel, kGroundLevel + 60.0f, style.gloss > 0.5f ? 0.62f : 0.88f, mark);
+    });
     site.Draw(Reach::Middle, [&](MeshBuilder& m) {
         Walls(m.Paint(style.trim), Inset(tier.plan, -0.1f), top - 0.4f, top + 0.05f, 1.0f);
     });

@@ -61,11 +61,11 @@ struct Zoning {
 
 /// By district. The old town's courtyards are closed in, so nobody walks there.
 constexpr Zoning kZoning[] = {
-    {Tower, {27, 32}, Color::Hex(0xBDBBB8), true, kWalkArea},
-    {TownHouse, {11, 13}, Color::Hex(0xCDB99B), true, 0, Courtyard, 15.0f, Color::Hex(0xB97B62)},
+    {Tower, {27, 32}, Color::Hex(0xC6C8CE), true, kWalkArea},
+    {TownHouse, {11, 13}, Color::Hex(0xDCCBB6), true, 0, Courtyard, 15.0f, Color::Hex(0xB97B62)},
     {Villa, {22, 27}, kGrass, false, kWalkArea, Woodland, 6.5f, Color::Hex(0x86A06C)},
-    {Warehouse, {38, 33}, Color::Hex(0xA9A8A6), false, kWalkArea, Freight},
-    {Hotel, {34, 28}, Color::Hex(0xE2CFB6), true, kWalkArea, PalmGarden},
+    {Warehouse, {38, 33}, Color::Hex(0xAEB1B8), false, kWalkArea, Freight},
+    {Hotel, {34, 28}, Color::Hex(0xE9DAC9), true, kWalkArea, PalmGarden},
     {nullptr, {}, kGrass, false, kWalkArea, Woodland},
 };
 

@@ -7,15 +7,15 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kRoadway = Color::Hex(0x606673);
+constexpr Color kRoadway = Color::Hex(0x646C7E);
 constexpr Color kWhitePaint = Color::Hex(0xE9E7E0);
 constexpr Color kYellowPaint = Color::Hex(0xEDBE4F);
 constexpr Color kKerbStone = Color::Hex(0xE6E2D8);
 constexpr Color kBridgeStone = Color::Hex(0xD8CDB6);
 
 /// By district.
-constexpr Color kPavements[] = {Color::Hex(0xCBC9C4), Color::Hex(0xD9C9AE), Color::Hex(0xCDC8BC),
-                                Color::Hex(0xBDBBB6), Color::Hex(0xE0C6B0), kPaving};
+constexpr Color kPavements[] = {Color::Hex(0xD0D2D6), Color::Hex(0xDDD3C4), Color::Hex(0xD2D1CE),
+                                Color::Hex(0xC2C4C8), Color::Hex(0xE8D0C4), kPaving};
 
 /// Paint from `from` to `to` along the street, `right` of its centre line.
 void Stripe(Site& site, const Street& street, float from, float to, float right, float width) {

@@ -11,8 +11,8 @@ using namespace Palette;
 constexpr Color kQuayStone = Color::Hex(0xBDB39F);
 constexpr float kSlipWidth = 3.6f;
 
-constexpr Color kSandBands[] = {kSand.Shaded(0.92f), kSand.Shaded(0.96f), kSand, Color::Hex(0xD6BE8C),
-                                Color::Hex(0xB5A67E)};
+constexpr Color kDrySand = Lerp(kSand, kChalk, 0.3f);
+constexpr Color kSandBands[] = {kDrySand.Shaded(0.96f), kDrySand, kDrySand, Color::Hex(0xE0CBA0), Color::Hex(0xB5A67E)};
 constexpr Color kRockBands[] = {kGrass, kGrass, Color::Hex(0x97B562), Color::Hex(0xB3AA98), Color::Hex(0x7C8386)};
 
 Color ShoreColor(const ShoreCut& cut, int point) {

@@ -115,7 +115,7 @@ void Jetty(Site& site, float x, float from, float to) {
 
 void Docks(Site& site, const Lot& lot) {
     const float half = lot.width * 0.5f;
-    Apron(site, site.earth, Color::Hex(0xB0AEAA), {lot.width, lot.depth});
+    Apron(site, site.earth, Color::Hex(0xB4B7BD), {lot.width, lot.depth});
     for (const float x : {-88.0f, -74.5f, -61.0f, -27.0f, -13.5f, 20.0f, 33.5f, 47.0f, 80.0f}) {
         for (float z = 24.0f; z < 50.0f; z += 2.9f) {
             if (std::abs(z - 37.0f) > 3.0f && site.rng.Chance(0.8f))
@@ -137,7 +137,7 @@ void Docks(Site& site, const Lot& lot) {
     for (const int end : {0, 1})
         site.Within(At({end ? 108.0f : -112.0f, 0, 52}),
                     [&] { Shed(site, {.width = 44, .depth = 33, .number = 5 + 9 * end}); });
-    Scuff(site, {0, 16}, {120, 9}, Color::Hex(0x929190), 8);
+    Scuff(site, {0, 16}, {120, 9}, Color::Hex(0x93959B), 8);
     Sidings(site, half);
     site.Within(At({0, kWaterline, lot.depth + 15.0f}, -90), [&] { Freighter(site); });
 }

@@ -117,8 +117,10 @@ void Frontage(Site& site, const Outline& plan, std::string_view name, Color neon
         Ledge(site.close.Paint(board), {0, 3.1f}, {7.0f, 0.5f, 2.0f});
         Ledge(site.lit.Paint(neon, 0.0f, 1.0f), {0, 3.27f}, {7.1f, 0.16f, 2.05f});
         Signboard(site, name, {0, 5.3f}, 1.3f, neon, board);
-        for (const float x : {-6.0f, 6.0f})
-            Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {x, 1.4f}, {4.0f, 1.6f}, site.rng.Pick(Atlas::Get().billboards));
+        for (const int side : {0, 1}) {
+            Panel(site.lit.Paint(kWhite, 0.0f, 1.0f), {side * 12.0f - 6.0f, 1.4f}, {4.0f, 1.6f},
+                  Atlas::Get().billboards[side * 3]);
+        }
         site.Pool({0, 0, -2}, 7.0f);
     });
 }

@@ -83,12 +83,8 @@ void Bunting(Site& site, Vec3 from, Vec3 to) {
         site.lace.Paint(kPennants[i % 4]).Triangle(at(i), at(i + 1.0f), at(i + 0.5f) - kUp * 0.55f);
 }
 
-}  // namespace
-
-void ClockSquare(Site& site, const Lot& lot) {
-    site.Walkable(Extent(lot));
-    site.Within(At(Lift(kClockTower, 0)),
-                [&] { Campanile(site, kClockTowerWidth, 24.0f, kTerracotta, kCopper, true); });
+/// A fountain on a star of coloured stone, inside two rings of it.
+void CompassFountain(Site& site) {
     constexpr Vec2 kWell{-6, 19};
     const Outline points = Circle(kWell, 11.0f, 8), hollows = Moved(Ellipse({6, 6}, 8, 0.0f), kWell);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -96,9 +92,32 @@ void ClockSquare(Site& site, const Lot& lot) {
         site.Patch(kCream, {kWell, points[i], hollows[(i + 1) % hollows.size()]});
     }
     Fountain(site, Lift(kWell, 0), 3.8f);
+    for (const float radius : {11.6f, 14.5f}) {
+        const Outline inner = Circle(kWell, radius, 24), outer = Circle(kWell, radius + 0.7f, 24);
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            const std::size_t next = (i + 1) % inner.size();
+            site.Patch(Lerp(kSlate, kCream, 0.45f), {inner[i], outer[i], outer[next], inner[next]});
+        }
+    }
+}
+
+}  // namespace
+
+void ClockSquare(Site& site, const Lot& lot) {
+    site.Walkable(Extent(lot));
+    site.Within(At(Lift(kClockTower, 0)),
+                [&] { Campanile(site, kClockTowerWidth, 24.0f, kTerracotta, kCopper, true); });
+    CompassFountain(site);
     for (float x = -30.0f; x < 0.0f; x += 5.0f) CafeTable(site, {x, 0, 39.0f + std::fmod(x, 2.0f) * 3.0f});
     for (const float x : {20.0f, 25.0f, 30.0f}) Stall(site, At({x, 0, 36}));
     for (const Vec3 at : {Vec3{-31, 0, 26}, {31, 0, 24}, {31, 0, 4}}) site.Put(Tree::Plane, at);
+    for (const Vec3 at : {Vec3{-24, 0, 27}, {-6, 0, 37}, {20, 0, 17}}) {
+        site.Put(Tree::Blossom, at);
+        site.Mark(kGrass, Circle(Plan(at), 1.7f, 8));
+    }
+    for (const Vec3 at : {Vec3{-26, 0, 20}, {-21.5f, 0, 23}, {-19, 0, 28}}) CafeTable(site, at);
+    for (const float x : {-3.2f, 3.2f}) FlowerBed(site, Lift(kClockTower + Vec2{x * 1.6f, -1.0f}, 0), {1.3f, 5.0f});
+    Stall(site, At({3, 0, 4.5f}, 180));
     for (const float x : {-10.0f, 14.0f}) {
         FlowerBed(site, {x, 0, 2.5f}, {7, 1.4f});
         site.Put(Breakable::Bench, {x, 0, 4});
