@@ -8,6 +8,8 @@ namespace {
 
 /// The scenery's map reaches beyond the shadows' range by this share of it, so that the camera has room to move.
 constexpr float kSlack = 0.25f;
+constexpr float kRenewAt = 0.5f;  ///< The share of that room after which the next map is begun.
+constexpr float kLostAt = 2.0f;   ///< And after which it cannot wait.
 
 /// From above, everything is far away: so many metres of range are added for each that the camera is above a height.
 constexpr float kRangePerHeight = 2.0f;
@@ -58,12 +60,12 @@ void ShadowPass::UpdateScenery(const RenderSystem& system, Vec3 toSun, Vec3 eye)
     const bool usable = sunId_ != 0;
     const float strayed = usable ? Distance(eye, scenery_->Centre()) / (RangeOf(*scenery_) * kSlack) : kInfinity;
     const float turned = usable ? Angle(toSun, scenery_->ToSun()) : kInfinity;
-    if (strayed > 2.0f || turned > kSunJump) {
+    if (strayed > kLostAt || turned > kSunJump) {
         BeginScenery(system, toSun, eye);
         ContinueScenery(std::numeric_limits<int>::max());
     } else if (building_) {
         ContinueScenery(kTrianglesPerFrame);
-    } else if (strayed > 0.5f || turned > kSunTurn || sceneryRevision_ != system.renderers.SceneryRevision()) {
+    } else if (strayed > kRenewAt || turned > kSunTurn || sceneryRevision_ != system.renderers.SceneryRevision()) {
         // A sun that has hardly turned is taken as it was, so that driving on never moves an edge.
         BeginScenery(system, turned > kSunTurn ? toSun : scenery_->ToSun(), eye);
     }
@@ -84,7 +86,9 @@ void ShadowPass::ContinueScenery(int triangles) {
     for (; triangles > 0 && !waiting_.empty(); waiting_.pop_back()) {
         const Renderer* caster = waiting_.back().Get();
         if (!caster || !caster->IsLive()) continue;
-        const float distance = successor_->Seen().DistanceTo(caster->WorldBounds()) - RangeOf(*successor_) * kSlack;
+        // Counted from as near as the camera comes before the next map is begun.
+        const float distance = successor_->Seen().DistanceTo(caster->WorldBounds()) - range_ * kSlack * kRenewAt;
+        if (distance > caster->drawDistance) continue;
         const std::size_t before = list_.Meshes().size();
         RendererIndex::SubmitCaster(*caster, list_, distance / quality_->detail);
         if (list_.Meshes().size() > before) triangles -= list_.Meshes().back().mesh->Data().TriangleCount();
