@@ -63,6 +63,9 @@ void ShadowPass::UpdateScenery(const RenderSystem& system, Vec3 toSun, Vec3 eye)
     if (strayed > kLostAt || turned > kSunJump) {
         BeginScenery(system, toSun, eye);
         ContinueScenery(std::numeric_limits<int>::max());
+        // The second map's memory is claimed now, while a pause does no harm.
+        if (!usable) BeginScenery(system, toSun, eye);
+        building_ = false;
     } else if (building_) {
         ContinueScenery(kTrianglesPerFrame);
     } else if (strayed > kRenewAt || turned > kSunTurn || sceneryRevision_ != system.renderers.SceneryRevision()) {
