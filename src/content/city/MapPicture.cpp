@@ -1,7 +1,7 @@
 #include "content/city/MapPicture.h"
 
 #include "content/city/art/Easel.h"
-#include "content/city/model/Ground.h"
+#include "content/city/ground/Ground.h"
 #include "content/city/plan/Shore.h"
 #include "content/city/venues/Venues.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/city/Places.h"
 #include "content/city/RoadGraph.h"
-#include "content/city/plan/StreetMap.h"
+#include "content/city/plan/Shore.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
@@ -121,6 +121,29 @@ TEST_F(Island, TheGroundHasNoHolesButTheCanal) {
             ASSERT_TRUE(!Contains(coast, {x, z}) || CanalLine().DistanceTo({x, z}) < kCanalHalfWidth)
                 << Where({x, 0, z});
         }
+    }
+}
+
+TEST_F(Island, ASwimmerCanWalkOutOfTheSeaAndOutOfEveryBasinOfTheCanal) {
+    const auto leadsOut = [](Vec2 dry, Vec2 heading) {
+        constexpr float kStride = 0.5f, kSteepest = 0.2f, kSwimming = kSeaLevel - 1.6f;
+        for (float height = kGroundLevel; height > kSwimming; dry += heading * kStride) {
+            const auto hit = Physics::Raycast(Lift(dry, height + 1.8f), -kUp, 10.0f);
+            if (!hit || std::abs(hit->point.y - height) > kSteepest) return false;
+            height = hit->point.y;
+        }
+        return true;
+    };
+    EXPECT_GT(
+        std::ranges::count_if(
+            ShoreCuts(), [&](const ShoreCut& cut) { return cut.sand > 0.9f && leadsOut(Plan(cut.top), cut.seawards); }),
+        20);
+    for (const Block& block : StreetMap::Get().blocks) {
+        if (block.kind != Block::Kind::Canal) continue;
+        const auto hasSlipway = [&](const Path& front) {
+            return leadsOut(front.Beside(front.Length() * 0.5f, 1.7f), front.HeadingAt(front.Length() * 0.5f));
+        };
+        EXPECT_EQ(std::ranges::count_if(block.fronts, hasSlipway), 2) << Where(Lift(block.centre));
     }
 }
 

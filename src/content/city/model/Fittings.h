@@ -6,6 +6,9 @@
 
 namespace Corvid::Content::City {
 
+inline constexpr Color kBlooms[] = {Color::Hex(0xE5566D), Color::Hex(0xF08BB4), Color::Hex(0xB98AE0),
+                                    Color::Hex(0xF2C14E)};
+
 /// One of the atlas's windows on the wall. About half of them light up at night.
 void Window(Site& site, Vec2 foot, Vec2 size, int style);
 void ArchedOpening(Site& site, Vec2 foot, Vec2 size, Color inside, float glow, Reach reach = Reach::Middle);

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <future>
 
-#include "content/city/model/Ground.h"
+#include "content/city/ground/Ground.h"
 #include "content/city/plan/Shore.h"
 #include "content/city/venues/Venues.h"
 

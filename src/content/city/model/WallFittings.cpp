@@ -40,7 +40,6 @@ void Shutters(Site& site, Vec2 foot, Vec2 window, Color color) {
 }
 
 void WindowBox(Site& site, Vec2 foot, float width) {
-    constexpr Color kBlooms[] = {Color::Hex(0xE5566D), Color::Hex(0xF08BB4), kLeaf, Color::Hex(0xF2C14E)};
     Ledge(site.close.Paint(kBark), foot - Vec2{0, 0.25f}, {width, 0.22f, 0.3f});
     Ledge(site.close.Paint(site.rng.Pick(kBlooms)), foot - Vec2{0, 0.03f}, {width + 0.08f, 0.2f, 0.36f});
 }

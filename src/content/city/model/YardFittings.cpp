@@ -61,7 +61,7 @@ void FlowerBed(Site& site, Vec3 at, Vec2 size) {
     site.Mass(kConcrete, at, {size.x, 0.45f, size.y});
     Lid(site.close.Paint(kLeaf.Shaded(0.8f)), Moved(RoundedRect(size - Vec2{0.3f, 0.3f}, 0.0f), Plan(at)),
         at.y + 0.48f);
-    const Color bloom = site.rng.Pick(kCheerful);
+    const Color bloom = site.rng.Pick(kBlooms);
     const Vec3 along = size.x > size.y ? kRight * (size.x - size.y) : kForward * (size.y - size.x);
     const int count = 1 + RoundToInt(along.Length() / 1.1f);
     for (int i = 0; i < count; ++i) {

@@ -64,7 +64,7 @@ LampModel ModernLamp() {
                             4);
     m.TaperedBox(kHead - kUp * 0.05f, {0.42f, 1.0f}, {0.2f, 0.7f}, 0.16f);
     m.Paint(kSun, 0.0f, 1.0f).TaperedBox(kHead - kUp * 0.2f, {0.22f, 0.6f}, {0.36f, 0.88f}, 0.15f);
-    return {m.Take(), kHead, 9.5f};
+    return {m.Take(), kHead, 11.0f};
 }
 
 LampModel Lantern() {

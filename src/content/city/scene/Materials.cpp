@@ -6,7 +6,7 @@
 namespace Corvid::Content::City {
 namespace {
 
-constexpr Color kLamplight = Color::Hex(0xFFB866, 0.42f);
+constexpr Color kLamplight = Color::Hex(0xFFBE73, 0.5f);
 
 Bitmap SoftDisc() {
     constexpr int kSize = 64;

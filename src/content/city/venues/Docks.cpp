@@ -1,5 +1,5 @@
 #include "content/city/buildings/Buildings.h"
-#include "content/city/model/Ground.h"
+#include "content/city/ground/Ground.h"
 #include "content/city/venues/Venues.h"
 
 namespace Corvid::Content::City::Models {
@@ -63,8 +63,16 @@ void Freighter(Site& site) {
         m.Box({0, kDeck + 15.3f, -58}, {27, 0.4f, 9});
         m.Cone({0, kDeck + 15, -58}, {0, kDeck + 24, -58}, 0.4f, 0.1f, 4);
         m.Cone({0, kDeck, 68}, {0, kDeck + 11, 68}, 0.4f, 0.1f, 4);
-        m.Paint(kAccent).TaperedBox({0, kDeck, -70}, {6, 6}, {4.4f, 4.4f}, 18.0f, {0, -1});
+        const auto funnel = [](float size, float y, Color color) {
+            return Ring{AtY(RoundedRect({size, size}, 1.2f), kDeck + y, {0, -70}), Brush{color}};
+        };
+        m.Loft({funnel(6.0f, 0, kChalk), funnel(5.4f, 9, kAccent), funnel(5.0f, 16, kNight), funnel(4.8f, 18, kNight)});
     });
+    for (const float side : {-1.0f, 1.0f}) {
+        site.Within(At({side * 12.85f, 0, 20}, side * -90.0f), [&] {
+            Letters(site.close.Paint(kChalk), "STORM PETREL", {0, 5.0f, 0}, 2.2f);
+        });
+    }
     site.floor.Loft({{AtY(keel, -8)}, {AtY(keel, 1.8f)}, {AtY(deck, kDeck)}});
     site.Solid({0, kDeck, -62}, {20, 15, 18});
     for (float z = -42.0f; z < 46.0f; z += 13.5f) {

@@ -99,6 +99,49 @@ void Blot(Site& site, Vec2 centre, Vec2 radii, Color color) {
     site.Patch(color, edge);
 }
 
+void Radome(Site& site, Vec3 at) {
+    site.Draw(Reach::Distant, [&](MeshBuilder& m) {
+        m.Paint(kKhaki).Lathe(at, {{4.0f, 0}, {3.0f, 13}, {4.6f, 14}, {4.6f, 14.6f}}, 6, Shading::Flat);
+        m.Paint(kChalk).Sphere(at + kUp * 18.0f, kOne * 5.0f, 8, 5, Shading::Flat);
+    });
+    site.Solid(at, {6.6f, 22, 6.6f});
+}
+
+void TankField(Site& site) {
+    Blot(site, {0, 100}, {96, 58}, kDirt);
+    Scuff(site, {0, 100}, {84, 48}, kDirt.Shaded(0.82f), 16);
+    for (const Vec2 at : {Vec2{-42, 82}, {46, 92}, {-12, 132}, {14, 66}, {-66, 116}, {50, 146}})
+        Mound(site, at, {11, 8}, 2.0f, Lerp(kDirt, kGrass, 0.45f));
+    for (int i = 0; i < 160; ++i) Tuft(site, {site.rng.Range(-97.0f, 97.0f), 0, site.rng.Range(42.0f, 158.0f)}, 0.55f);
+    for (float x = 16.0f; x < 92.0f; x += 7.0f) {
+        for (const float side : {-1.0f, 1.0f}) TankTrap(site, {side * x, 0, 42.0f + std::fmod(x, 2.0f)});
+    }
+    for (const Vec3 at : {Vec3{-22, 0, 76},
+                          {26, 0, 80},
+                          {0, 0, 106},
+                          {-56, 0, 100},
+                          {54, 0, 110},
+                          {28, 0, 132},
+                          {-60, 0, 62},
+                          {62, 0, 64}}) {
+        site.Within(At(at, site.rng.Range(-35.0f, 35.0f)), [&] {
+            site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+                m.Paint(kConcrete).TaperedBox(kZero, {11, 3.2f}, {10, 1.4f}, 3.2f);
+            });
+            site.Solid(kZero, {10.6f, 3.2f, 2.6f});
+            Crates(site, At({-3, 0, -3}));
+            Boulder(site, {8, 0, 1}, 1.6f);
+        });
+    }
+    for (const Vec2 corner : {Vec2{-34, 96}, {18, 114}, {66, 80}, {-78, 146}}) {
+        Ruin(site, corner, corner + Vec2{11, 1}, 6.0f);
+        Ruin(site, corner + Vec2{0, 0.8f}, corner + Vec2{-1, 9}, 5.0f);
+    }
+    for (const Vec3 at :
+         {Vec3{-90, 0, 110}, {-88, 0, 124}, {90, 0, 116}, {86, 0, 128}, {-46, 0, 150}, {22, 0, 152}, {-90, 0, 62}})
+        site.Put(Tree::Pine, at);
+}
+
 }  // namespace
 
 void Fort(Site& site, const Lot&) {
@@ -128,37 +171,14 @@ void Fort(Site& site, const Lot&) {
 void ArmyBase(Site& site, const Lot& lot) {
     Enclose(site, Fencing::Netting, {lot.width, lot.depth}, 16.0f);
     site.Patch(kConcrete, Footprint(-96, 96, 0.6f, 40));
-    Blot(site, {0, 100}, {96, 58}, kDirt);
-    Scuff(site, {0, 100}, {84, 48}, kDirt.Shaded(0.82f), 16);
-    for (const Vec2 at : {Vec2{-42, 82}, {46, 92}, {-12, 132}, {14, 66}, {-66, 116}, {50, 146}})
-        Mound(site, at, {11, 8}, 2.0f, Lerp(kDirt, kGrass, 0.45f));
-    for (int i = 0; i < 160; ++i) Tuft(site, {site.rng.Range(-97.0f, 97.0f), 0, site.rng.Range(42.0f, 158.0f)}, 0.55f);
-    for (float x = 16.0f; x < 92.0f; x += 7.0f) {
-        for (const float side : {-1.0f, 1.0f}) TankTrap(site, {side * x, 0, 42.0f + std::fmod(x, 2.0f)});
-    }
+    TankField(site);
     for (const float x : {30.0f, 38.0f, 46.0f}) Tent(site, At({x, 0, 34}));
     for (const float x : {-84.0f, -68.0f, -52.0f, -36.0f}) Hut(site, At({x, 0, 24}, 180), 5.0f, 18.0f);
     Hut(site, At({68, 0, 20}, 90), 13.0f, 26.0f);
     for (const Vec3 at : {Vec3{-12, 0, 4}, {12, 0, 4}, {95, 0, 155}, {-95, 0, 46}}) Watchtower(site, at);
     site.Within(At({22, 0, 0.3f}), [&] { Signboard(site, "KEEP OUT", {0, 1.8f}, 0.8f, kChalk, kDanger); });
     Flag(site, {24, 0, 14}, 13.0f, kOlive);
-    for (const Vec3 at : {Vec3{-22, 0, 76},
-                          {26, 0, 80},
-                          {0, 0, 106},
-                          {-56, 0, 100},
-                          {54, 0, 110},
-                          {28, 0, 132},
-                          {-60, 0, 62},
-                          {62, 0, 64}}) {
-        site.Within(At(at, site.rng.Range(-35.0f, 35.0f)), [&] {
-            site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-                m.Paint(kConcrete).TaperedBox(kZero, {11, 3.2f}, {10, 1.4f}, 3.2f);
-            });
-            site.Solid(kZero, {10.6f, 3.2f, 2.6f});
-            Crates(site, At({-3, 0, -3}));
-            Boulder(site, {8, 0, 1}, 1.6f);
-        });
-    }
+    Radome(site, {-24, 0, 33});
 }
 
 }  // namespace Corvid::Content::City::Models

@@ -1,7 +1,7 @@
 #include "content/city/Places.h"
 #include "content/city/buildings/Buildings.h"
+#include "content/city/ground/Ground.h"
 #include "content/city/model/Fittings.h"
-#include "content/city/model/Ground.h"
 #include "content/city/venues/Venues.h"
 
 namespace Corvid::Content::City {

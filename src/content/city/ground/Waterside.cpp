@@ -1,5 +1,5 @@
+#include "content/city/ground/Ground.h"
 #include "content/city/model/Fittings.h"
-#include "content/city/model/Ground.h"
 #include "content/city/plan/Shore.h"
 #include "content/city/plan/Venue.h"
 

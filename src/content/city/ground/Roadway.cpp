@@ -1,6 +1,6 @@
 #include "content/city/RoadGraph.h"
+#include "content/city/ground/Ground.h"
 #include "content/city/model/Fittings.h"
-#include "content/city/model/Ground.h"
 
 namespace Corvid::Content::City {
 namespace {
@@ -141,6 +141,7 @@ void ModelJunction(Site& site, const Junction& junction) {
         site.Ground(site.earth, kRoadway,
                     std::array{Lift(junction.position, kStreetLevel), edge[i], edge[(i + 1) % edge.size()]}, kRoadArea);
     }
+    site.Pool(Lift(junction.position), 17.0f, 0.45f);
     const RoadGraph::Junction& traffic = RoadGraph::Get().junctions[&junction - StreetMap::Get().junctions.data()];
     for (const RoadGraph::Way& way : traffic.ways) {
         if (traffic.lights) site.Solid(way.post.position, {0.25f, 4.0f, 0.25f});

@@ -1,6 +1,6 @@
 #include "content/city/Places.h"
+#include "content/city/ground/Ground.h"
 #include "content/city/model/Fittings.h"
-#include "content/city/model/Ground.h"
 #include "content/city/plan/Venue.h"
 
 namespace Corvid::Content::City {
