@@ -63,7 +63,7 @@ void Freighter(Site& site) {
         m.Box({0, kDeck + 15.3f, -58}, {27, 0.4f, 9});
         m.Cone({0, kDeck + 15, -58}, {0, kDeck + 24, -58}, 0.4f, 0.1f, 4);
         m.Cone({0, kDeck, 68}, {0, kDeck + 11, 68}, 0.4f, 0.1f, 4);
-        const auto funnel = [](float size, float y, Color color) {
+        const auto funnel = [&](float size, float y, Color color) {
             return Ring{AtY(RoundedRect({size, size}, 1.2f), kDeck + y, {0, -70}), Brush{color}};
         };
         m.Loft({funnel(6.0f, 0, kChalk), funnel(5.4f, 9, kAccent), funnel(5.0f, 16, kNight), funnel(4.8f, 18, kNight)});

@@ -66,6 +66,25 @@ void Bandstand(Site& site) {
     site.Pool(at, 9.0f);
 }
 
+void Woods(Site& site, const Lot& lot, const std::vector<Path>& paths) {
+    constexpr Tree kTrees[] = {Tree::Plane, Tree::Plane, Tree::Plane, Tree::Maple, Tree::Pine, Tree::Blossom};
+    const Outline clearing = PondEdge(14.0f);
+    for (int i = 0; i < 12 * 12; ++i) {
+        const Vec2 at{(i % 12 + site.rng.Range(0.2f, 0.8f)) * lot.width / 12 - lot.width * 0.5f,
+                      (i / 12 + site.rng.Range(0.2f, 0.8f)) * lot.depth / 12};
+        const bool onPath = std::ranges::any_of(paths, [&](const Path& path) { return path.DistanceTo(at) < 6.5f; });
+        const bool onKnoll =
+            std::ranges::any_of(kKnolls, [&](Vec2 knoll) { return Distance(at, knoll) < kKnollRadius; });
+        if (onPath || onKnoll || Contains(clearing, at) || Distance(at, kBandstand) < 16.0f ||
+            Places::Get().IsAnyWithin(Lift(lot.ToPlan(at)), 5.0f))
+            continue;
+        for (int tuft = 0; tuft < 3; ++tuft) Tuft(site, Lift(at, 0) + site.rng.OnSphere().Flat() * 4.0f);
+        const Tree kind = site.rng.Pick(kTrees);
+        site.rng.Chance(0.35f + 0.65f * Swell(at, 50.0f)) ? site.Plant(kind, Lift(at, 0), site.rng.Range(1.1f, 1.8f))
+                                                          : Bush(site, Lift(at, 0), 1.4f);
+    }
+}
+
 }  // namespace
 
 void Park(Site& site, const Lot& lot) {
@@ -87,22 +106,7 @@ void Park(Site& site, const Lot& lot) {
             FlowerBed(site, Lift(path.Beside(along, -4.2f), 0), {2.2f, 2.2f});
         }
     }
-    constexpr Tree kTrees[] = {Tree::Plane, Tree::Plane, Tree::Plane, Tree::Maple, Tree::Pine, Tree::Blossom};
-    const Outline clearing = PondEdge(14.0f);
-    for (int i = 0; i < 12 * 12; ++i) {
-        const Vec2 at{(i % 12 + site.rng.Range(0.2f, 0.8f)) * lot.width / 12 - lot.width * 0.5f,
-                      (i / 12 + site.rng.Range(0.2f, 0.8f)) * lot.depth / 12};
-        const bool onPath = std::ranges::any_of(paths, [&](const Path& path) { return path.DistanceTo(at) < 6.5f; });
-        const bool onKnoll =
-            std::ranges::any_of(kKnolls, [&](Vec2 knoll) { return Distance(at, knoll) < kKnollRadius; });
-        if (onPath || onKnoll || Contains(clearing, at) || Distance(at, kBandstand) < 16.0f ||
-            Places::Get().IsAnyWithin(Lift(lot.ToPlan(at)), 5.0f))
-            continue;
-        for (int tuft = 0; tuft < 3; ++tuft) Tuft(site, Lift(at, 0) + site.rng.OnSphere().Flat() * 4.0f);
-        const Tree kind = site.rng.Pick(kTrees);
-        site.rng.Chance(0.35f + 0.65f * Swell(at, 50.0f)) ? site.Plant(kind, Lift(at, 0), site.rng.Range(1.1f, 1.8f))
-                                                          : Bush(site, Lift(at, 0), 1.4f);
-    }
+    Woods(site, lot, paths);
 }
 
 }  // namespace Corvid::Content::City::Models
