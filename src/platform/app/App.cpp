@@ -35,7 +35,8 @@ void Play(const Identity& identity, const Options& options, const std::function<
                    .dataDir = options.dataDir,
                    .screenSize = window.DrawableSize(),
                    .calendar = Calendar::SystemTicks,
-                   .openUrl = OpenInBrowser});
+                   .openUrl = OpenInBrowser,
+                   .probe = WebNetwork(ProbeAddress())});
     if (options.touch) InputSystem::Get().ForceTouchMode();
     start();
 

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
 #include "platform/store/StoreSystem.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -20,12 +21,13 @@ namespace Platform {
 /// Each may use those before it. All of them outlive the last object.
 struct Engine::Systems {
     explicit Systems(const EngineSettings& settings)
-        : clock(settings.calendar), random(settings.seed), store(settings.dataDir) {}
+        : clock(settings.calendar), random(settings.seed), store(settings.dataDir), services(settings) {}
 
     Clock clock;
     SharedRng random;
     StoreSystem store;
     InputSystem input;
+    Services services;
 
     // The scene model.
     Scheduler scheduler;
@@ -57,6 +59,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& present) {
     Systems& s = *systems_;
     s.clock.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.services.Update();
     s.audio.Advance(Time::RealDelta());
 
     s.world.RunStarts();

@@ -8,6 +8,7 @@
 
 #include "platform/base/Current.h"
 #include "platform/math/Vec2.h"
+#include "platform/services/Network.h"
 
 namespace Platform {
 
@@ -17,6 +18,7 @@ struct EngineSettings {
     Vec2 screenSize{1280.0f, 720.0f};         ///< Pixels.
     std::function<std::uint64_t()> calendar;  ///< Gives the calendar's ticks; see Clock.
     std::function<void(const std::string& url)> openUrl;
+    Network probe;  ///< What connectivity probes go through. When empty, the device is offline.
 };
 
 /// The whole simulation, which needs no window, GL context or sound device. The app, the tools and the tests each make

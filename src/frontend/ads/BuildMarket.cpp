@@ -1,0 +1,9 @@
+#include "frontend/ads/AdsManager.h"
+
+namespace Corvid {
+
+Market BuildMarket() {
+    return Market::CORVID_MARKET;
+}
+
+}  // namespace Corvid
