@@ -60,7 +60,8 @@ void Wear(Site& site, const Street& street) {
             site.marks.Paint(kIron.Shaded(1.2f)).Polygon(AtY(Circle(Plan(at), 0.45f, 8), at.y + 0.02f), kUp);
         } else {
             site.marks.Paint(kRoadway.Shaded(site.rng.Range(0.8f, 0.97f)));
-            Stripe(site, street, along, along + site.rng.Range(1.5f, 5.0f), side * 2.5f, site.rng.Range(1.0f, 2.6f));
+            const Vec2 size{site.rng.Range(1.0f, 2.6f), site.rng.Range(1.5f, 5.0f)};
+            Stripe(site, street, along, along + size.y, side * 2.5f, size.x);
         }
         site.marks.Paint(kIron);
         Stripe(site, street, along, along + 0.8f, -side * (street.kind.halfWidth - 0.3f), 0.45f);

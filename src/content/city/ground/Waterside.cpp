@@ -108,7 +108,8 @@ void DressBeach(Site& site, const ShoreCut& a, const ShoreCut& b, std::size_t in
         return Lerp(a.At(across), b.At(across), site.rng.Range(0.2f, 0.8f));
     };
     const float seawards = Bearing(a.seawards);
-    if (site.rng.Chance(0.6f)) site.Plant(Tree::Palm, spot(0.2f, 0.9f), site.rng.Range(0.9f, 1.35f));
+    const Vec3 palm = spot(0.2f, 0.9f);
+    if (site.rng.Chance(0.6f)) site.Plant(Tree::Palm, palm, site.rng.Range(0.9f, 1.35f));
     if (index % 11 == 2) return LifeguardTower(site, At(a.At(2.5f), seawards));
     for (const float row : {1.2f, 1.8f, 2.4f}) {
         if (site.rng.Chance(0.6f)) Sunbed(site, spot(row, row + 0.4f), seawards);

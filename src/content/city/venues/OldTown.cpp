@@ -157,7 +157,7 @@ void Market(Site& site, const Lot& lot) {
     site.Walkable(Extent(lot));
     for (const float z : {9.0f, 21.0f}) {
         for (const float x : {-16.0f, -10.5f, -5.0f, 5.0f, 10.5f, 16.0f})
-            Stall(site, At({x, 0, z + site.rng.Range(-0.6f, 0.6f)}, site.rng.Range(-6.0f, 6.0f)));
+            Stall(site, At({x, 0, z}, site.rng.Range(-8.0f, 8.0f)));
         Bunting(site, {-22, 7.5f, z + 4}, {22, 7.5f, z - 4});
     }
     for (const float x : {-3.6f, 3.6f}) site.Mass(kBrick, {x, 0, 1.5f}, {0.7f, 5.6f, 0.7f});
