@@ -73,7 +73,6 @@ Routine PlayerManager::DeathIE(bool hideMesh) {
 
     ResetPlayer();
     if (saveID != -1) hub.TeleportPlayer(saveID);
-    BringPartnerBack();
     const bool retry = director.missionOn;
     if (retry) {
         director.MisObjsClear();
@@ -84,9 +83,8 @@ Routine PlayerManager::DeathIE(bool hideMesh) {
         Save(false);
         Init(true, false);
         CreateAI::inst->CreateObjects(true);
-        // Init has cleared the minimap, the partner's icon included.
-        BringPartnerBack();
     }
+    BringPartnerBack();
 
     // He is alive again from here on, and a new death must count.
     deathIE = {};

@@ -31,4 +31,9 @@ std::vector<Vec3> Triangulation() {
     return mesh ? mesh->Triangles() : std::vector<Vec3>();
 }
 
+Bounds MeshBounds() {
+    NavMesh* mesh = NavWorld::Get().Mesh();
+    return mesh ? mesh->Extent() : Bounds();
+}
+
 }  // namespace Platform::Navigation

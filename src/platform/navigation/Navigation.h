@@ -26,5 +26,8 @@ bool FindPath(Vec3 from, Vec3 to, AreaMask areas, std::vector<Vec3>& corners);
 /// The corners of the mesh's triangles, three for each.
 std::vector<Vec3> Triangulation();
 
+/// Round all of those corners; worked out once for each mesh.
+Bounds MeshBounds();
+
 }  // namespace Navigation
 }  // namespace Platform

@@ -33,6 +33,9 @@ public:
     void DistanceBand();
     void Death(DestroyGameObject& dgo);
     void SeingPlayer(DestroyGameObject& dgo);
+
+    /// A member has left the world, and may next belong to another band.
+    void Forget(const DestroyGameObject& dgo);
     void RefreshPosition();
 
 private:

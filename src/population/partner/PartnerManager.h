@@ -48,6 +48,7 @@ private:
     void ShowLevelPrice();
     void ShowBesidePlayer();
     void Hide();
+    void HidePanel();
     bool CanAfford(int price) const;
 
     int partnerLevel = 0;

@@ -110,6 +110,7 @@ private:
     void EnterState();
 
     void Act();
+    void ActInVehicle();
     void AimPosition();
     void UpdateDirection();
     void FollowPlayer();
@@ -138,8 +139,9 @@ private:
     void StepCar();
     void StepBike();
     void DecideToLeaveCar();
-    void AbandonCar(bool clearSoon);
-    void OpenCarDoor(float move);
+    void AbandonVehicle();
+    void OpenCarDoor();
+    void CloseCarDoor(float t);
     void StepOutOfCar();
     void FinishLeavingCar();
     void BePulledOut(AnimId riding);
@@ -149,6 +151,7 @@ private:
     void StepTaxi();
     void WalkToTaxi();
     void PlayTaxiMove(AITaxi stage);
+    void HandTaxiBack() const;
     void LeaveTaxi();
 
     Ref<StatesManager> pl;  ///< The player.
@@ -179,7 +182,7 @@ private:
     bool gettingOnBike = false;
     bool gettingIntoOut = false;
     bool fearGetOut = false;
-    float ts = 0.0f;  ///< Seconds that his fleeing car has stood still.
+    float ts = 0.0f;  ///< Seconds that his fleeing car has stood still, or that he has walked to his taxi.
     Vec3 getOutPoint;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
 
 namespace Corvid {
@@ -44,6 +46,7 @@ private:
     bool InView(const Bounds& bounds) const;
     bool WouldBeSeenAt(Vec3 point) const;
     bool IsOccupied(const Node& node) const;
+    std::optional<Vec3> HiddenFootpath(float radius) const;
     Node* NodeDistance(float minD, float maxD, bool inCamera) const;
     bool CreateAIHuman(bool cit);
     bool InstantiateVehicle(Node* node);

@@ -40,6 +40,7 @@ public:
     void Leave();
 
 private:
+    void OnCreate() override { Init(); }
     void OnEnable() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -59,6 +60,9 @@ private:
     bool wait = false;  ///< The checks may run.
     bool init = false;
 };
+
+/// Puts `person` on seat `sit` of a car, or on a bike.
+void PutOnSeat(Object& person, const Object& vehicle, int sit);
 
 /// Everyone who sits in a car or on a bike, in order of seat.
 std::vector<Object*> OccupantsOf(const Object& vehicle);

@@ -83,7 +83,7 @@ public:
     void Repair(float amount);
     void CheckWater();
 
-    /// Stops the brain and leaves it empty with its engine off.
+    /// Stops the brain and the engine.
     void Abandon();
 
     /// The player has taken this police car, so another may come.
@@ -113,12 +113,14 @@ private:
     void MissionControl();
     void FinishRoute();
     void SendOccupantsOut();
-    void KillOccupants(Fraction fract, Object& wreck);
+    void HurtBystanders(Fraction fract) const;
+    void KillOccupants(Fraction fract);
+    void LeaveWreck() const;
+    void Halt();
     void SetSmoke(bool on);
 
     Ref<Body> rb;
-    Ref<CarPhysics> carCon;       ///< A bike has none.
-    float offsetMaxSpeed = 0.0f;  ///< `maxSpeed` as authored.
+    Ref<CarPhysics> carCon;  ///< A bike has none.
     bool oneWay = false;
     float widthDistance = 0.0f;     ///< Metres that it keeps to the right of the nodes.
     float maxWidthDistance = 0.0f;  ///< The width that `widthDistance` was drawn for.
@@ -135,9 +137,9 @@ private:
     float waitingTime = 0.0f;
     float stopTimer = 0.0f;
     float hittingTimer = 0.0f;
-    float ts = 1.0f;   ///< Seconds of braking left before a route's point.
     float tss = 3.0f;  ///< Seconds until the occupants of a stopped mission car come out.
     bool onExit = false;
+    float calmSpeed = 0.0f;  ///< `maxSpeed` as authored, which fleeing raises.
 };
 
 }  // namespace Corvid

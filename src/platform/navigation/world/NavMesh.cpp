@@ -133,4 +133,11 @@ std::vector<Vec3> NavMesh::Triangles() const {
     return corners;
 }
 
+const Bounds& NavMesh::Extent() {
+    if (extent_.IsEmpty()) {
+        for (const Vec3 corner : Triangles()) extent_.Grow(corner);
+    }
+    return extent_;
+}
+
 }  // namespace Platform

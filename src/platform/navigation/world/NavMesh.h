@@ -37,6 +37,7 @@ public:
 
     bool FindCorners(const NavPlace& from, const NavPlace& to, AreaMask areas, std::vector<Vec3>& corners);
     std::vector<Vec3> Triangles() const;
+    const Bounds& Extent();
 
     dtNavMeshQuery query;
     dtNavMeshQuery slicedQuery;  ///< For the one search that spans frames.
@@ -54,6 +55,7 @@ private:
 
     dtNavMesh mesh_;
     std::vector<KnownPath> known_;
+    Bounds extent_;
 };
 
 /// The result of a query's sliced search, however far that came.
