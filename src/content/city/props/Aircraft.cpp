@@ -11,14 +11,14 @@ MeshData Airliner() {
     m.Paint(kChalk, 0.4f)
         .Tube({{0, 1.2f, -19}, {0, 0.3f, -11}, {0, 0, -6}, {0, 0, 12}, {0, -0.3f, 15.5f}, {0, -0.6f, 17.5f}},
               {0.3f, 1.7f, 2.0f, 2.0f, 1.4f, 0.2f}, 8);
-    m.Paint(kZenith).ExtrudeX({{-12, 1.5f}, {-17.5f, 8}, {-19.5f, 8}, {-18, 1.2f}}, -0.2f, 0.2f);
+    m.Paint(kDanger).ExtrudeX({{-12, 1.5f}, {-17.5f, 8}, {-19.5f, 8}, {-18, 1.2f}}, -0.2f, 0.2f);
     m.Paint(kIron, 0.8f).Box({0, 0.75f, 14.6f}, {2.0f, 0.5f, 1.6f});
     m.Mirrored([&] {
-        m.Paint(kZenith).Box({1.82f, 0.4f, 2}, {0.12f, 0.45f, 18});
+        m.Paint(kDanger).Box({1.82f, 0.4f, 2}, {0.12f, 0.45f, 18});
         m.Paint(kSteel).ExtrudeY({{0.5f, -14.5f}, {6.5f, -18.5f}, {6.5f, -19.8f}, {0.5f, -18}}, 1.0f, 1.25f);
         const auto dihedral = m.Push({{0, -0.9f, 0}, Quat::Euler(0, 0, 5)});
         m.ExtrudeY({{1, 5}, {18, -4.5f}, {18, -6.3f}, {1, -2.5f}}, -0.2f, 0.2f);
-        m.Paint(kZenith, 0.4f).Cone({6.5f, -1.2f, 4.2f}, {6.5f, -1.1f, 0}, 1.1f, 0.7f);
+        m.Paint(kDanger, 0.4f).Cone({6.5f, -1.2f, 4.2f}, {6.5f, -1.1f, 0}, 1.1f, 0.7f);
     });
     return m.Take();
 }

@@ -1,0 +1,78 @@
+#include "content/city/Life.h"
+
+#include "content/city/plan/Levels.h"
+#include "content/vehicles/Handling.h"
+#include "core/hub/GameManager.h"
+#include "core/hub/ObjectPooler.h"
+#include "core/hub/Tag.h"
+#include "core/services/AudioManager.h"
+#include "platform/physics/Body.h"
+#include "support/EngineTest.h"
+#include "vehicles/car/CarPhysics.h"
+
+namespace Corvid::Content::City {
+namespace {
+
+/// The living island with a saloon for a player, and just enough of the game's hubs round it.
+class LivingIsland : public EngineTest {
+protected:
+    LivingIsland() {
+        const Wiring wiring;
+        Object& hubs = Object::Create("Hubs");
+        hubs.SetActive(false);
+        GameManager::instance = &hubs.Add<GameManager>();
+        AudioManager::inst = &hubs.Add<AudioManager>();
+        ObjectPooler& pooler = Object::Create("Pools").Add<ObjectPooler>();
+        pooler.poolTransform = &pooler.Self();
+        for (const char* tag : {kHydrantEffect, kLitterEffect, kSplinterEffect})
+            pooler.pools.push_back({[](Object&) {}, tag});
+        car = &Object::Create("Car", At(kUp * kStreetLevel));
+        car->tag = Tag::kVehicle;
+        BuildChassis(*car, HandlingOf(CarKind::Saloon));
+        GameManager::instance->player = car;
+        scenery = BuildAtOnce();
+        Enliven(scenery);
+    }
+
+    /// Rolls the car along +x at something that stands on a pavement which runs that way.
+    void RunInto(const Object& thing, float speed) {
+        car->Place(thing.Position() - kRight * 5.0f, Quat::Yaw(90.0f));
+        Frames(3);
+        car->Need<Body>().SetVelocity(kRight * speed);
+        Seconds(0.3f);
+    }
+
+    static bool IsOnTheAvenue(const Ref<Object>& thing) {
+        return std::abs(thing->Position().z) < 10.0f && thing->Position().x > 0.0f;
+    }
+
+    Scenery scenery;
+    Ref<Object> car;
+};
+
+TEST_F(LivingIsland, AFastCarFellsATreeAndIsNotStoppedByIt) {
+    const Ref<Object> tree = *std::ranges::find_if(scenery.trees, IsOnTheAvenue);
+    const Vec3 root = tree->Position();
+    RunInto(*tree, 25.0f);
+    EXPECT_GT(car->Need<Body>().Velocity().x, 18.0f);
+    Seconds(0.6f);
+    EXPECT_GT(Distance(tree->Position(), root), 1.0f);
+}
+
+TEST_F(LivingIsland, AFastCarScattersStreetFurniture) {
+    const Ref<Object> thing =
+        std::ranges::find_if(scenery.breakables, IsOnTheAvenue, [](const auto& entry) { return entry.second; })->second;
+    RunInto(*thing, 25.0f);
+    EXPECT_GT(car->Need<Body>().Velocity().x, 18.0f);
+    EXPECT_GT(Distance(thing->Child(0).Position(), thing->Position()), 1.0f);
+}
+
+TEST_F(LivingIsland, NothingFliesPastTheBorder) {
+    car->SetPosition({kWorldBorder - 5.0f, 120.0f, 0.0f});
+    car->Need<Body>().SetVelocity(kRight * 60.0f);
+    Seconds(1.0f);
+    EXPECT_NEAR(car->Position().x, kWorldBorder, 2.0f);
+}
+
+}  // namespace
+}  // namespace Corvid::Content::City
