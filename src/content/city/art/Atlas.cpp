@@ -37,7 +37,7 @@ const Atlas& Atlas::Get() {
     return atlas;
 }
 
-Atlas::Atlas() : bitmap(kWidth, kHeight, kWhite), shelves_{{0, 512, 48}} {
+Atlas::Atlas() : sheet_(kWidth, kHeight, kWhite), shelves_{{0, 512, 48}} {
     PaintCladdings();
     PaintBillboards();
     PaintSurfaces();
@@ -45,7 +45,8 @@ Atlas::Atlas() : bitmap(kWidth, kHeight, kWhite), shelves_{{0, 512, 48}} {
     PaintLace();
     PaintShops();
     // Plain faces are mapped here: they glow as a whole, if they glow at all.
-    for (int i = 0; i < 32 * 32; ++i) bitmap.At(i % 32, i / 32) = kWhite.WithAlpha(0.0f);
+    for (int i = 0; i < 32 * 32; ++i) sheet_.At(i % 32, i / 32) = kWhite.WithAlpha(0.0f);
+    texture = Texture::Make(std::move(sheet_));
 }
 
 Rect Atlas::Add(int width, int height, Color ground, const std::function<void(Easel&)>& paint) {
@@ -61,7 +62,7 @@ Rect Atlas::Add(int width, int height, Color ground, const std::function<void(Ea
     const int left = std::exchange(shelf->used, shelf->used + room) + kMargin, bottom = shelf->y + kMargin;
     for (int y = -kMargin; y < height + kMargin; ++y) {
         for (int x = -kMargin; x < width + kMargin; ++x) {
-            bitmap.At(left + x, bottom + y) =
+            sheet_.At(left + x, bottom + y) =
                 easel.bitmap.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
         }
     }

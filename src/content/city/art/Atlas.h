@@ -17,7 +17,7 @@ public:
     static constexpr int kCladdingBays = 8;
     static constexpr int kCladdingFloors = 16;
 
-    Bitmap bitmap;
+    TexturePtr texture;
 
     std::array<Rect, 5> claddings;
     std::vector<Rect> windows, doors, shopfronts, shopSigns, awnings, billboards, emblems;
@@ -44,6 +44,7 @@ private:
     struct Shelf {
         int y, height, used;
     };
+    Bitmap sheet_;  ///< Until it becomes the texture.
     std::vector<Shelf> shelves_;
 };
 

@@ -23,7 +23,7 @@ Bitmap SoftDisc() {
 }  // namespace
 
 Materials::Materials() {
-    static const TexturePtr atlas = Texture::Make(Atlas::Get().bitmap);
+    const TexturePtr& atlas = Atlas::Get().texture;
     static const TexturePtr slabs = Texture::Make(PavingTile(), {.repeat = true});
     static const TexturePtr grain = Texture::Make(GrainTile(), {.repeat = true});
     static const TexturePtr disc = Texture::Make(SoftDisc());
