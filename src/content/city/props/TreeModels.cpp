@@ -87,7 +87,7 @@ TreeModel Palm() {
     }
     LetLightThrough(m);
     MeshData crown = m.Take();
-    m.Paint(kBark).Cone(kZero, kTop, 0.2f, 0.0f, 3);
+    m.Paint(kBark).Cone(kZero, kTop, 0.34f, 0.24f, 3);
     m.Paint(kFronds).Cone(kTop - kUp * 0.3f, kTop + kUp * 0.8f, 2.3f, 0.0f, 5);
     return {trunk, crown, m.Take()};
 }
