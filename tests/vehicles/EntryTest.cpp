@@ -1,0 +1,147 @@
+#include "RidingTest.h"
+#include "platform/render/Camera.h"
+#include "platform/store/Store.h"
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/camera/ChaseCamera.h"
+#include "vehicles/car/CarPhysics.h"
+#include "vehicles/craft/BoatController.h"
+#include "vehicles/craft/HelicopterController.h"
+#include "vehicles/craft/Tank.h"
+#include "vehicles/entry/BikeComponents.h"
+#include "vehicles/entry/CarComponents.h"
+
+namespace Corvid {
+namespace {
+
+using Entry = RidingTest;
+using Kind = DriveVehicle::Vehicle;
+
+TEST_F(Entry, HeGetsIntoACarByTheRightDoorDrivesAndGetsOutOnTheLeftWithoutAJump) {
+    const CarComponents& car = ParkCar(kZero);
+    PressAt(*car.doors[1].exit, hub->getInVehicle, GameManager::EnterCar);
+    float widest = 0.0f;
+    float longestMove = 0.0f;
+    Vec3 last = vehicle->ToLocal(player->Position());
+    const auto watch = [&] {
+        const Vec3 now = vehicle->ToLocal(player->Position());
+        longestMove = std::max(longestMove, Distance(std::exchange(last, now), now));
+        widest = std::min(widest, DeltaAngle(0, car.doors[1].door->LocalEuler().y));
+    };
+    ASSERT_TRUE(RunUntil([&] { return watch(), hub->Car_UI->IsActive(); }, 5));
+    EXPECT_NEAR(widest, -45.0f, 0.1f);
+    EXPECT_EQ(player->Parent(), car.sitPoint[0].Get());
+    EXPECT_FALSE(hub->getInVehicle->IsActive() || car.doors[1].exit->IsActive());
+
+    SpeedUpTo(80);
+    EXPECT_NEAR(hub->AIVehicleComponent->vehicleSpeed, 80.0f, 1.0f);
+    EXPECT_EQ(Store::GetFloat("DistTravel"), 50.0f);
+    Pedals(0, 0, true);
+    Seconds(8);
+    Press(GameManager::LeaveCar);
+    ASSERT_TRUE(RunUntil([&] { return watch(), !drive->IsInSequence(); }, 5));
+    ExpectOnFoot();
+    EXPECT_LT(Distance(player->Position(), car.doors[0].exit->Position()), 0.1f);
+    EXPECT_LT(longestMove, 0.2f);
+    EXPECT_EQ(inOut, (std::vector{true, false, true, false}));
+    EXPECT_TRUE(vehicle->Need<CarPhysics>().engineRunning);
+    EXPECT_EQ(vehicle->Need<AIVehicle>().vehicleStatus, VehicleStatus::EmptyOn);
+}
+
+TEST_F(Entry, HeGivesUpOnACarThatDrivesOffAndLeavesItAloneAfterwards) {
+    const CarComponents& car = ParkCar(kZero);
+    PressAt(*car.doors[0].exit, hub->getInVehicle, GameManager::EnterCar);
+    ASSERT_TRUE(RunUntil([&] { return drive->playerCarStatus == PlayerCarStatus::OpenDoor; }, 2));
+    vehicle->SetPosition({0, 0, 20});
+    vehicle->Need<CarPhysics>().AIInit();
+    Seconds(2);
+    ExpectOnFoot();
+    EXPECT_FALSE(GameManager::driving);
+    EXPECT_EQ(inOut, std::vector{true});
+
+    drive->FastOut();
+    EXPECT_LT(player->Position().z, 1.0f);
+    EXPECT_TRUE(vehicle->Need<CarPhysics>().engineRunning);
+}
+
+TEST_F(Entry, TheButtonGoesWithItsHandle) {
+    CarComponents& car = ParkCar(kZero);
+    player->PlaceAt(*car.doors[0].exit);
+    Seconds(0.2f);
+    EXPECT_TRUE(hub->getInVehicle->IsActive());
+    car.Block();
+    Seconds(0.2f);
+    EXPECT_FALSE(hub->getInVehicle->IsActive());
+}
+
+TEST_F(Entry, HeMountsRidesAndDismountsABike) {
+    const BikeComponents& bike = ParkBike(kZero);
+    PressAt(*bike.rightHandleTrigger, hub->getInVehicle, GameManager::EnterCar);
+    ASSERT_TRUE(RunUntil([&] { return hub->Car_UI->IsActive(); }, 4));
+    SpeedUpTo(40);
+    Pedals(0);
+    Seconds(4);
+    EXPECT_EQ(player->Position(), bike.sitPoint->Position());
+    Press(GameManager::LeaveCar);
+    Seconds(2);
+    ExpectOnFoot();
+    EXPECT_LT(Distance(player->Position(), bike.leftHandleTrigger->Position()), 0.2f);
+    EXPECT_EQ(inOut, (std::vector{false, true, false}));
+}
+
+TEST_F(Entry, FastOutUsesTheExitOfTheVehicleThatHeIsIn) {
+    const struct {
+        Kind kind;
+        Object& exit;
+    } rides[] = {{Kind::Car, *ParkCar(kZero).doors[0].exit},
+                 {Kind::Heli, *ParkHeli({100, 0, 0}).exitPoint},
+                 {Kind::Bike, *ParkBike({200, 0, 0}).leftHandleTrigger},
+                 {Kind::Tank, *ParkTank({300, 0, 0}).exitPoint},
+                 {Kind::Boat, *ParkBoat({400, 0, 0}).sit}};
+    for (const auto& [kind, exit] : rides) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        drive->FastIn(kind, exit.Root());
+        Seconds(1);
+        EXPECT_TRUE(player->IsWithin(exit.Root()));
+        EXPECT_FALSE(hub->TPS_UI->IsActive());
+        drive->FastOut();
+        ExpectOnFoot();
+        EXPECT_LT(Distance(player->Position(), exit.Position()), 0.1f);
+    }
+    EXPECT_LT(drive->distanceTravelled, 1.0f) << "being put somewhere is not driving";
+}
+
+TEST_F(Entry, AVehicleThatGoesAtAnyMomentLeavesHimOnFoot) {
+    for (const bool pooled : {true, false}) {
+        for (float moment = 0.1f; moment < 8.0f; moment += 0.45f) {
+            SCOPED_TRACE(testing::Message() << "pooled " << pooled << " at " << moment);
+            PressAt(*ParkCar(kZero).doors[0].exit, hub->getInVehicle, GameManager::EnterCar);
+            Seconds(std::min(moment, 4.5f));
+            if (moment > 4.5f) Press(GameManager::LeaveCar);
+            Seconds(std::max(moment - 4.5f, 0.0f));
+            pooled ? vehicle->SetActive(false) : vehicle->Destroy();
+            Frames(2);
+            ASSERT_TRUE(player);
+            ExpectOnFoot();
+        }
+    }
+}
+
+TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
+    ParkCar(kZero);
+    Block({0, 5, -9}, {30, 10, 10});
+    drive->FastIn(Kind::Car, *vehicle);
+    Seconds(1);
+    const Camera& camera = *hub->cam->camera;
+    EXPECT_GT(camera.Self().Position().z, -3.8f);
+
+    SpeedUpTo(70);
+    Pedals(1, 0.5f);
+    Seconds(2);
+    EXPECT_GT(Distance(camera.Self().Position(), vehicle->Position()), 6.0f);
+    for (const float ahead : {-2.0f, 40.0f}) {
+        EXPECT_TRUE(camera.InView(Bounds::Around(vehicle->ToWorld(kForward * ahead), kZero))) << ahead;
+    }
+}
+
+}  // namespace
+}  // namespace Corvid
