@@ -1,6 +1,10 @@
 #include "RidingTest.h"
+#include "content/people/Characters.h"
+#include "content/weapons/Armoury.h"
+#include "core/hub/ResourcesManager.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Store.h"
+#include "population/people/AIManager.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/ChaseCamera.h"
 #include "vehicles/car/CarPhysics.h"
@@ -45,6 +49,25 @@ TEST_F(Entry, HeGetsIntoACarByTheRightDoorDrivesAndGetsOutOnTheLeftWithoutAJump)
     EXPECT_EQ(inOut, (std::vector{true, false, true, false}));
     EXPECT_TRUE(vehicle->Need<CarPhysics>().engineRunning);
     EXPECT_EQ(vehicle->Need<AIVehicle>().vehicleStatus, VehicleStatus::EmptyOn);
+}
+
+TEST_F(Entry, HePullsADriverOutAndWaitsForTheSeat) {
+    const CarComponents& car = ParkCar(kZero);
+    const auto weapons = Share(ResourcesManager{.all_weapons = Content::AIWeapons()});
+    Object& driver = Instantiate(Content::PersonTemplate(Content::Role::Citizen, 0, weapons));
+    driver.AttachTo(*car.sitPoint[0]);
+    driver.Need<AIManager>().Init(vehicle.Get());
+    Seconds(1.5f);
+    EXPECT_FALSE(car.doors[1].exit->IsActive());
+
+    PressAt(*car.doors[0].exit, hub->getInVehicle, GameManager::EnterCar);
+    const auto seated = [&] {
+        EXPECT_LE(car.sitPoint[0]->ChildCount(), 1);
+        return hub->Car_UI->IsActive();
+    };
+    ASSERT_TRUE(RunUntil(seated, 8));
+    EXPECT_FALSE(driver.Parent());
+    EXPECT_LT(SpeedUpTo(30), 3.0f);
 }
 
 TEST_F(Entry, HeGivesUpOnACarThatDrivesOffAndLeavesItAloneAfterwards) {

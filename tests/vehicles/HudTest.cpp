@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
 #include "population/traffic/AIVehicle.h"
 #include "support/EngineTest.h"
 #include "vehicles/hud/GaugeColors.h"
@@ -17,10 +18,11 @@ TEST_F(VehicleHud, ShowsTheGearByTheKindOfGearbox) {
         float speed;
         const char* text;
         Color color;
-    } cases[] = {{true, false, 2, 0.5f, "N", kWhite},     {true, false, 0, 5, "R", kGaugeRed},
+    } cases[] = {{true, false, 2, 0.5f, "N", kWhite},      {true, false, 0, 5, "R", kGaugeRed},
                  {true, true, 3, 59.9f, "3", kGaugeGreen}, {false, true, 0, 30, "N", kWhite},
                  {false, false, 0, 0, "R", kGaugeRed},     {false, false, 1, 0, "1", kGaugeGreen}};
     Object& hud = Object::Create("hud");
+    hud.Add<Widget>();
     auto& needle = hud.Add<Image>();
     auto& speed = hud.Add<Text>();
     auto& gear = hud.Add<Text>();

@@ -3,17 +3,21 @@
 #include "content/people/Characters.h"
 #include "content/people/Seating.h"
 #include "content/vehicles/Handling.h"
+#include "content/weapons/Armoury.h"
 #include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/Layer.h"
 #include "core/hub/ObjectPooler.h"
+#include "core/hub/ResourcesManager.h"
 #include "core/hub/Tag.h"
+#include "core/player/PlayerReferences.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/jobs/MissionController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
+#include "population/police/PoliceManager.h"
 #include "vehicles/camera/ChaseCamera.h"
 #include "vehicles/camera/VehicleCamera.h"
 #include "vehicles/craft/BoatController.h"
@@ -66,6 +70,7 @@ RidingTest::RidingTest() {
     Instantiate([&](Object& root) { BuildHub(root); });
     player = Instantiate([&](Object& root) { BuildPlayer(root); }, {0, 0, -50});
     hub->player = player;
+    player->Need<StatesManager>().Init();
     drive->inOutEvent.Bind(*drive, [&](bool inCar) { inOut.push_back(inCar); });
 }
 
@@ -78,6 +83,7 @@ void RidingTest::BuildHub(Object& root) {
     RepeatMissionManager::inst = root.Add<Idle<RepeatMissionManager>>();
     auto& jobs = root.Add<Idle<MissionController>>();
     MissionController::inst = jobs;
+    PoliceManager::inst = root.Add<Idle<PoliceManager>>();
     root.Add<ObjectPooler>();
     for (Ref<Object>* widget : {&hub->getInVehicle, &hub->getInHelic, &hub->getInTank, &hub->getInBoat, &hub->Car_UI,
                                 &hub->Heli_UI, &hub->Tank_UI, &hub->Boat_UI, &jobs.btnStartMission, &jobs.timerObj}) {
@@ -101,11 +107,13 @@ void RidingTest::BuildHub(Object& root) {
 }
 
 void RidingTest::BuildPlayer(Object& root) {
-    Content::BuildPlayer(root, nullptr);
+    root.name = "player";
+    const auto resources = Share(ResourcesManager{.all_weapons = Content::PlayerWeapons({})});
+    Content::BuildPlayer(root, resources).p_references = Share<PlayerReferences>();
     root.Add<TankController>();
     drive = root.Add<DriveVehicle>();
     drive->migalkaBtn = Hidden(hub->Self());
-    drive->blackPanel = Hidden(hub->Self()).Add<Image>();
+    drive->blackPanel = Hidden(hub->Self()).Add<Widget>().Self().Add<Image>();
     drive->tankAim = Hidden(hub->Self()).Add<Widget>();
 }
 
@@ -118,7 +126,8 @@ CarComponents& RidingTest::ParkCar(Vec3 position) {
         for (const bool left : {true, false}) {
             const Vec3 seat{left ? -0.42f : 0.42f, Content::Seating::kFloorHeight, 0};
             parts.sitPoint.emplace_back(root.AddChild("seat", At(seat)));
-            Object& handle = AddHandle(root, left ? Tag::kLeftHandle : Tag::kRightHandle, Content::Seating::StandPoint(seat, left));
+            Object& handle =
+                AddHandle(root, left ? Tag::kLeftHandle : Tag::kRightHandle, Content::Seating::StandPoint(seat, left));
             parts.doors.push_back({root.AddChild("door"), handle, left});
         }
     };
@@ -159,7 +168,7 @@ Tank& RidingTest::ParkTank(Vec3 position) {
         tank.TankSpeed = 400;
         tank.TurretSpeed = 400;
         tank.Turret = root.AddChild("turret", At(kUp * 2));
-        tank.MainGun = tank.Turret->AddChild("gun", At(kForward, 180));
+        tank.MainGun = tank.Turret->AddChild("mount", At(kForward, 180)).AddChild("gun");
         tank.sitPoint = root.AddChild("seat");
         tank.exitPoint = AddHandle(root, Tag::kTankHandle, At({-2.5f, 0, 0}));
         tank.smokeParticle = Hidden(root);

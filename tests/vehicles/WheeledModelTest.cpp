@@ -13,7 +13,7 @@ class Bike : public DrivingTest {
 protected:
     Bike() {
         vehicle = Instantiate([&](Object& root) {
-            root.Add<AIVehicle>();
+            root.Add<AIVehicle>().SetEnabled(false);
             bike = Content::BuildBikeChassis(root);
         });
         Seconds(0.5f);
@@ -72,7 +72,7 @@ protected:
         const auto build = [&](Object& root) {
             root.Add<Body>({.mass = 1200});
             root.Add<BoxCollider>({.size = {1.8f, 1.0f, 4.2f}});
-            root.Add<AIVehicle>();
+            root.Add<AIVehicle>().SetEnabled(false);
             auto& car = root.Add<VehicleControl>();
             car.carSetting.shiftCentre.y = -0.95f;
             auto& wheels = car.carWheels.wheels;

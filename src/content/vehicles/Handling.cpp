@@ -22,7 +22,7 @@ constexpr CarHandling kCars[] = {
     // kind     name          kg    width  height length  base   track  wheel   drive  kW   km/h gears grip   brakes lock
     {Hatchback, "Hatchback",  1050, {1.75f, 1.50f, 3.8f}, 2.40f, 1.50f, 0.32f, {Front,  72, 150, 5, 1.40f, 1.15f, 38}},
     {Saloon,    "Saloon",     1350, {1.85f, 1.45f, 4.6f}, 2.75f, 1.58f, 0.34f, {Rear,  108, 170, 5, 1.38f, 1.15f, 37}},
-    {Sports,    "Sports",     1250, {1.95f, 1.22f, 4.4f}, 2.60f, 1.66f, 0.34f, {All,   205, 220, 6, 1.60f, 1.40f, 36}},
+    {Sports,    "Sports",     1250, {1.95f, 1.30f, 4.4f}, 2.60f, 1.66f, 0.34f, {All,   205, 220, 6, 1.60f, 1.40f, 36}},
     {OffRoader, "Off-roader", 1850, {1.95f, 1.85f, 4.5f}, 2.70f, 1.66f, 0.42f, {All,   130, 155, 5, 1.32f, 1.10f, 37}},
     {Pickup,    "Pickup",     1800, {1.95f, 1.78f, 5.1f}, 3.10f, 1.66f, 0.40f, {Rear,  122, 150, 5, 1.30f, 1.05f, 39}},
     {Van,       "Van",        1900, {1.95f, 2.05f, 4.8f}, 2.95f, 1.68f, 0.36f, {Front, 108, 140, 5, 1.30f, 1.05f, 39}},
@@ -119,7 +119,7 @@ BikeControl& BuildBikeChassis(Object& root, const BikeHandling& handling) {
     root.tag = Tag::kVehicle;
     root.Add<Body>({.mass = kMass, .swept = true});
     // Low, with the weight forward: pushing against a wall, the back tyre would otherwise lever it over.
-    AddBox(root, {0.55f, 0.0f, handling.wheelbase + 1.5f * handling.wheelRadius}, 0.22f, 1.1f);
+    AddBox(root, {0.46f, 0.0f, handling.wheelbase + 1.5f * handling.wheelRadius}, 0.22f, 1.1f);
 
     auto& bike = root.Add<BikeControl>();
     bike.bikeWheels.setting = {.Radius = handling.wheelRadius, .Weight = 3000.0f, .Distance = kBikeTravel};

@@ -6,7 +6,8 @@ namespace Corvid {
 
 class WeaponLauncher;
 
-/// The player's tank and the enemy's. Its gun's forward axis points to the rear.
+/// The player's tank and the enemy's. Its gun's forward axis points to the rear, and aiming leaves the gun no yaw of
+/// its own, so it hangs from a mount that is turned half round on the turret.
 class Tank : public Component {
 public:
     Ref<Object> Turret;
@@ -16,8 +17,11 @@ public:
     float TurretSpeed = 20.0f;  ///< Degrees a second for each unit of input.
     float TankSpeed = 5.0f;     ///< Multiplied by the step time: 400 gives 8 metres a second.
     float TurnSpeed = 20.0f;    ///< Degrees a second.
+
+    /// Degrees. AimTarget counts them upwards and Aim downwards, so the player's tank wants them the other way round.
     float MaingunMinTurnX = -10.0f;
     float MaingunMaxTurnX = 45.0f;
+
     float FlipRatio = 0.7f;   ///< It counts as flipped when its up axis points up less than this.
     bool checkGround = true;  ///< Falls while it is driven over nothing.
     Ref<Object> sitPoint;
