@@ -64,6 +64,7 @@ void ScrollView::MoveBy(Vec2 pixels) {
 
 void ScrollView::MoveContent(Vec2 position) {
     content->SetPosition(position);
+    KeepCovered();
 }
 
 void ScrollView::KeepCovered() {

@@ -20,9 +20,6 @@ protected:
     /// Every move that a drag or its momentum makes goes through here.
     virtual void MoveContent(Vec2 position);
 
-    /// Pulls the content back over the view. It is done every frame, and is for those that resize the content later.
-    void KeepCovered();
-
 private:
     void OnEnable() override;
     void OnFrame() override;
@@ -30,6 +27,7 @@ private:
     void OnPointerDrag(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;
     void MoveBy(Vec2 pixels);
+    void KeepCovered();
 
     std::optional<int> finger_;
     Vec2 dragged_;   ///< Pixels in this frame.

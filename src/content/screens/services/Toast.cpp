@@ -1,0 +1,68 @@
+#include <deque>
+
+#include "content/screens/services/ServiceScreens.h"
+#include "content/screens/services/Trophies.h"
+#include "content/screens/theme/Theme.h"
+#include "platform/app/Application.h"
+#include "platform/services/Services.h"
+
+namespace Corvid::Content {
+namespace {
+
+using namespace Theme;
+
+constexpr float kShowTime = 5.0f;  ///< Real seconds.
+
+class Toast : public Component {
+public:
+    Ref<Object> plate;
+    Ref<Text> symbol, heading, text;
+
+private:
+    struct News {
+        const char* symbol;
+        const char* heading;
+        std::string text;
+    };
+
+    void OnCreate() override { Services::Get().games.onUnlocked.Add(this, &Toast::OnUnlocked); }
+
+    void OnUnlocked(const std::string& id) {
+        const Trophy* trophy = std::ranges::find(kAchievements, id, &Trophy::id);
+        if (trophy != std::end(kAchievements)) waiting_.push_back({Symbol::kTrophy, "ACHIEVEMENT", trophy->title});
+    }
+
+    void OnFrame() override {
+        if (auto notice = Application::TakeNotice()) waiting_.push_back({Symbol::kWarning, "NOTICE", *notice});
+        if (waiting_.empty() || plate->IsActiveSelf()) return;
+        Start(ShowIE(waiting_.front()));
+        waiting_.pop_front();
+    }
+
+    Routine ShowIE(News news) {
+        symbol->text = news.symbol;
+        heading->text = news.heading;
+        text->text = news.text;
+        plate->SetActive(true);
+        co_await RealSeconds(kShowTime);
+        plate->SetActive(false);
+    }
+
+    std::deque<News> waiting_;
+};
+
+}  // namespace
+
+void AddToast(Object& screen) {
+    Object& plate = Plate(screen, "Toast", Bottom(kMargin, {440.0f, 92.0f}), kInk, kPanelRadius).Self();
+    SlideIn(plate, {0.0f, -60.0f}).SetActive(false);
+    Ring(plate, "Edge", Fill(), kAccent, 2.0f, kPanelRadius);
+
+    Toast& toast = screen.Add<Toast>();
+    toast.plate = plate;
+    toast.symbol = Icon(plate, LeftBand(8.0f, 72.0f), "", 44.0f, kAccent);
+    toast.heading = Label(plate, "Heading", Inset(84.0f, 12.0f, 16.0f, 58.0f), "", kCaption.Left());
+    toast.text = Label(plate, "Text", Inset(84.0f, 36.0f, 16.0f, 12.0f), "", kStrong.Sized(24.0f).Left().Wrapped());
+}
+
+}  // namespace Corvid::Content
