@@ -40,7 +40,8 @@ float DistanceToFit(const Bounds& subject, Quat rotation, float aspect) {
 
 }  // namespace
 
-Stage::Stage(std::string path, Vec2 size, int quality) : engine({.screenSize = size}), path_(std::move(path)) {
+Stage::Stage(std::string path, Vec2 size, int quality)
+    : engine({.screenSize = size, .probe = FixedNetwork(true)}), path_(std::move(path)) {
     Graphics::SetQuality(quality);
 }
 

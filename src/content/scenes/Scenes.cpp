@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/MenuScenes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scenes.h"
@@ -17,8 +18,11 @@ SceneBuild BuildOpenSky() {
 
 }  // namespace
 
-void RegisterScenes() {
-    Scenes::Register("Sky", BuildOpenSky);
+void RegisterScenes(Market market) {
+    Scenes::Register("Splash", [market] { return BuildSplashScene(market); });
+    Scenes::Register("MainMenu", BuildMainMenuScene);
+    Scenes::Register("Game", BuildOpenSky);
+    Scenes::Register("Loading", BuildLoadingScene);
 }
 
 }  // namespace Corvid::Content

@@ -47,7 +47,8 @@ void AddSettings(Object& screen, Settings& settings) {
 }
 
 void AddExitPrompt(Object& screen, GameMenu& menu) {
-    const Prompt prompt = AddPrompt(screen, "Exit panel",
+    const Prompt prompt = AddPrompt(
+        screen, "Exit panel",
         {"", Symbol::kPower, "Leave the city? A mission or a job under way is lost.", "Quit", "Stay", kRisky});
     const Place place = Span({0.5f, 0.0f}, {1.0f, 1.0f}, 8.0f);
     Button& leave = WithKey(TextButton(*prompt.yes.Self().Parent(), "Leave", place, "Leave", kRisky), "return");
@@ -64,16 +65,18 @@ void AddOffers(Object& screen, GameMenu& menu, PlayerManager& player) {
     OnClick(free.no, menu, &GameMenu::CloseFreePanel);
 
     const Prompt twice = AddPrompt(screen, "Double money panel",
-        {"Double your money", Symbol::kVideo, "Watch a short ad, and this job pays twice.", "Watch", "No thanks", kPaying});
+                                   {"Double your money", Symbol::kVideo, "Watch a short ad, and this job pays twice.",
+                                    "Watch", "No thanks", kPaying});
     player.panelAD = twice.modal.root;
     OnClick(twice.yes, menu, &GameMenu::WatchAD);
     OnClick(twice.no, menu, &GameMenu::CloseAD);
 }
 
 void AddRatePrompt(Object& screen) {
-    const Prompt prompt = AddPrompt(screen, "Rate panel",
-        {"Enjoying the city?", Symbol::kStar, "A rating helps others find the game. It opens the store in your browser.",
-         "Rate", "Later"});
+    const Prompt prompt =
+        AddPrompt(screen, "Rate panel",
+                  {"Enjoying the city?", Symbol::kStar,
+                   "A rating helps others find the game. It opens the store in your browser.", "Rate", "Later"});
     RateGameTimer& timer = screen.Add<RateGameTimer>();
     timer.timer = kRateDelay;
     timer.ratePause = prompt.modal.root;

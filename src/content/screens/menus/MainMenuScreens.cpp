@@ -61,8 +61,9 @@ Object& AddSettings(Object& screen) {
 
 Object& AddNewGamePrompt(Object& screen, MenuManager& menu) {
     const Prompt prompt = AddPrompt(screen, "New game panel",
-        {"New Game", Symbol::kRestart, "You lose your money, weapons, upgrades and outfits. The story stays where it is.",
-         "Start over", "Cancel", kRisky});
+                                    {"New Game", Symbol::kRestart,
+                                     "You lose your money, weapons, upgrades and outfits. The story stays where it is.",
+                                     "Start over", "Cancel", kRisky});
     OnClick(prompt.yes, menu, &MenuManager::NewGame);
     Switches(prompt.no, prompt.modal.root, false, Click);
     return prompt.modal.root;
@@ -82,7 +83,8 @@ void AddPrompts(Object& screen, MenuManager& menu) {
 
 void AddMainButtons(Object& column, MenuManager& menu, const Panels& panels) {
     const auto row = [&](int index, const char* label, const char* symbol) -> Button& {
-        return TextButton(column, label, TopBand(318.0f + kRowPitch * static_cast<float>(index), kTouch), label, kPlain, symbol);
+        return TextButton(column, label, TopBand(318.0f + kRowPitch * static_cast<float>(index), kTouch), label, kPlain,
+                          symbol);
     };
     Button& play = TextButton(column, "Play", TopBand(218.0f, 88.0f), "", kPrimary, Symbol::kPlay);
     menu.buttonText = play.Self().Child(0).Need<Text>();
@@ -113,7 +115,8 @@ void AddSmallButtons(Object& column, MenuManager& menu) {
 
 void AddPurse(Object& front, MenuManager& menu) {
     menu.money = MoneyPill(front, TopRight({kMargin + kTouch + 16.0f, kMargin}, {216.0f, kTouch}));
-    Button& more = IconButton(front, "Free money", TopRight({kMargin, kMargin}, {kTouch, kTouch}), Symbol::kPlus, kPaying);
+    Button& more =
+        IconButton(front, "Free money", TopRight({kMargin, kMargin}, {kTouch, kTouch}), Symbol::kPlus, kPaying);
     more.Self().Add<ButtonScale>();
     OnClick(more, menu, &MenuManager::CheckVideo);
 }
@@ -128,7 +131,8 @@ void AddMainMenuScreens(MenuManager& menu) {
 
     Box(front, "Turn", Span({0.45f, 0.0f}, {1.0f, 1.0f})).Add<Stick>().xAxis = Controls::kHorizontal;
     Plate(front, "Shade", LeftBand(0.0f, 300.0f), kNight.WithAlpha(0.86f));
-    Plate(front, "Shade", LeftBand(300.0f, 330.0f), kNight.WithAlpha(0.86f)).gradient = {kWhite, kWhite.WithAlpha(0.0f), true};
+    Plate(front, "Shade", LeftBand(300.0f, 330.0f), kNight.WithAlpha(0.86f)).gradient = {kWhite, kWhite.WithAlpha(0.0f),
+                                                                                         true};
 
     Object& column = SlideIn(Box(front, "Column", LeftBand(kSide, kColumnWidth)), {-50.0f, 0.0f});
     Picture(column, "Emblem", TopLeft({-4.0f, 44.0f}, {136.0f, 136.0f}), Emblem());

@@ -48,7 +48,8 @@ PauseButtons AddButtons(GameMenu& menu, Object& column) {
     const Tone quiet{Color::Hex(0x1D2536), kText};
     OnClick(AddRow(column, BottomBand(kRowPitch, kTouch), "Main menu", Symbol::kHome, quiet), menu,
             &GameMenu::OpenExitMenu, false);
-    OnClick(AddRow(column, BottomBand(0.0f, kTouch), "Exit", Symbol::kPower, quiet), menu, &GameMenu::OpenExitMenu, true);
+    OnClick(AddRow(column, BottomBand(0.0f, kTouch), "Exit", Symbol::kPower, quiet), menu, &GameMenu::OpenExitMenu,
+            true);
     return buttons;
 }
 
@@ -64,13 +65,15 @@ void AddMap(GameMenu& menu, Object& frame, const Camera& bigCam) {
 
     for (const bool bigger : {false, true}) {
         const Place place = BottomRight({kMapMargin, kMapMargin + (bigger ? kTouch + kGap : 0.0f)}, {kTouch, kTouch});
-        OnClick(IconButton(frame, bigger ? "Zoom in" : "Zoom out", place, bigger ? Symbol::kPlus : Symbol::kMinus, kGlass),
-                view, &PinchOfZoom::MapBigger, bigger);
+        OnClick(
+            IconButton(frame, bigger ? "Zoom in" : "Zoom out", place, bigger ? Symbol::kPlus : Symbol::kMinus, kGlass),
+            view, &PinchOfZoom::MapBigger, bigger);
     }
 }
 
 Text& AddTargetCount(Object& frame) {
-    Object& pill = Plate(frame, "Targets", TopRight({kMapMargin, kMapMargin}, {222.0f, kTouch}), kPanel, Image::kRound).Self();
+    Object& pill =
+        Plate(frame, "Targets", TopRight({kMapMargin, kMapMargin}, {222.0f, kTouch}), kPanel, Image::kRound).Self();
     Icon(pill, LeftBand(6.0f, 60.0f), Symbol::kTarget, 36.0f, kAccent);
     Label(pill, "Title", Inset(66.0f, 10.0f, 16.0f, 38.0f), "HIDDEN TARGETS", kCaption.Sized(13.0f).Left());
     return Label(pill, "Count", Inset(66.0f, 28.0f, 16.0f, 8.0f), "", kStrong.Sized(24.0f).Left());

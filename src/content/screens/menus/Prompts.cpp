@@ -43,7 +43,8 @@ Prompt WithButtons(const Modal& modal, Text& text, const char* yes, const char* 
 Prompt AddPrompt(Object& screen, std::string name, const PromptWords& words) {
     const Modal modal = AddModal(screen, std::move(name), {600.0f, 350.0f}, words.title);
     Object& body = Box(modal.card, "Body", Inset(kSide, kModalHeader, kSide, kButtonRoom + 6.0f));
-    Object& disc = Plate(body, "Disc", Left(0.0f, {96.0f, 96.0f}), words.tone.face.WithAlpha(0.16f), Image::kRound).Self();
+    Object& disc =
+        Plate(body, "Disc", Left(0.0f, {96.0f, 96.0f}), words.tone.face.WithAlpha(0.16f), Image::kRound).Self();
     Icon(disc, Fill(), words.symbol, 54.0f, words.tone.face);
     Text& text = Label(body, "Text", Inset(120.0f, 0.0f, 0.0f, 0.0f), words.text, kBody.Sized(24.0f).Left().Wrapped());
     return WithButtons(modal, text, words.yes, words.no, words.tone);
@@ -66,7 +67,8 @@ Prompt AddPrivacyPrompt(Object& screen) {
 }
 
 Prompt AddFreeMoneyPrompt(Object& screen, FreeMoneyOffer& offer) {
-    const Prompt prompt = AddPrompt(screen, "Free money panel", {"Free money", Symbol::kVideo, "", "Watch", "Close", kPaying});
+    const Prompt prompt =
+        AddPrompt(screen, "Free money panel", {"Free money", Symbol::kVideo, "", "Watch", "Close", kPaying});
     prompt.yes.Self().Child(0).Need<Text>().text = fmt::format("Watch  +${}", AdsManager::kFreeMoney);
     prompt.text.format.size = 28.0f;
     offer = {prompt.modal.root, prompt.text, prompt.yes.Self()};

@@ -45,7 +45,8 @@ void AddAdCard(Object& screen) {
     Object& card = Curtain(screen, "Ad");
     ad.card = card;
     Skyline(card);
-    ad.kind = Label(card, "Kind", TopLeft({kMargin + 8.0f, kMargin}, {520.0f, kTouch}), "", kCaption.Sized(17.0f).Left());
+    ad.kind =
+        Label(card, "Kind", TopLeft({kMargin + 8.0f, kMargin}, {520.0f, kTouch}), "", kCaption.Sized(17.0f).Left());
 
     Object& middle = SlideIn(Box(card, "Tip", Centre({760.0f, 380.0f}, {0.0f, 70.0f})), {0.0f, -30.0f});
     Object& disc = Plate(middle, "Disc", Top(0.0f, {160.0f, 160.0f}), kAccent, Image::kRound).Self();

@@ -25,7 +25,8 @@ TrophyRow AddTrophyRow(Object& parent, const Place& place, const Trophy& trophy)
     Image& plate = Plate(parent, trophy.id, place, kRaised, kButtonRadius);
     Image& disc = Plate(plate.Self(), "Disc", Left(14.0f, {58.0f, 58.0f}), kAccent, Image::kRound);
     Text& symbol = Icon(disc.Self(), Fill(), trophy.symbol, 32.0f, kInk);
-    Text& title = Label(plate.Self(), "Title", Inset(86.0f, 14.0f, 12.0f, 42.0f), trophy.title, kHeading.Sized(26.0f).Left());
+    Text& title =
+        Label(plate.Self(), "Title", Inset(86.0f, 14.0f, 12.0f, 42.0f), trophy.title, kHeading.Sized(26.0f).Left());
     Label(plate.Self(), "Text", Inset(86.0f, 46.0f, 12.0f, 14.0f), trophy.text, kBody.Sized(18.0f).In(kMuted).Left());
     return {plate, disc, symbol, title};
 }

@@ -96,7 +96,9 @@ Text& AddFigure(Object& panel, const char* title, float left) {
 
 void AddTill(ShopScreen& shop, Object& counter) {
     Object& ammo = Plate(counter, "Refill", TopRight({}, {kBuyWidth, 62.0f}), kInk, kButtonRadius).Self();
-    const auto tier = [&](const char* art) { return &Picture(ammo, art, Left(14.0f, {40.0f, 40.0f}), Art(art, 96)).Self(); };
+    const auto tier = [&](const char* art) {
+        return &Picture(ammo, art, Left(14.0f, {40.0f, 40.0f}), Art(art, 96)).Self();
+    };
     shop.ammoPanel = ammo;
     shop.lightImage = tier("ammo-light");
     shop.middleImage = tier("ammo-middle");

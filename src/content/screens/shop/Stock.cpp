@@ -39,7 +39,7 @@ static_assert(std::size(kGuns) == kWeaponSales.size());
 constexpr struct {
     const char* name;
     float cost;
-} kOutfits[] = {{"Everyday", 0}, {"Second outfit", 2500}, {"Third outfit", 6000}, {"Fourth outfit", 12000}};
+} kOutfits[] = {{"Everyday", 0}, {"Beach bird", 2500}, {"High roller", 6000}, {"Hired gun", 12000}};
 
 void StockGuns(ShopScreen& shop) {
     const std::vector<WeaponPtr> armoury = PlayerWeapons({});

@@ -45,14 +45,22 @@ void BuildFirstAidCase(Object& object) {
 
 void BuildVest(Object& object) {
     const Color cloth = kArmour.Shaded(0.62f);
-    const Outline plate{{-0.21f, -0.26f}, {0.21f, -0.26f}, {0.22f, 0.02f},  {0.16f, 0.09f},  {0.15f, 0.22f}, {0.08f, 0.22f},
-                        {0.05f, 0.15f},   {-0.05f, 0.15f}, {-0.08f, 0.22f}, {-0.15f, 0.22f}, {-0.16f, 0.09f}, {-0.22f, 0.02f}};
+    const Outline plate{{-0.21f, -0.26f}, {0.21f, -0.26f}, {0.22f, 0.02f},  {0.16f, 0.09f},
+                        {0.15f, 0.22f},   {0.08f, 0.22f},  {0.05f, 0.15f},  {-0.05f, 0.15f},
+                        {-0.08f, 0.22f},  {-0.15f, 0.22f}, {-0.16f, 0.09f}, {-0.22f, 0.02f}};
     MeshBuilder m;
     m.Paint(cloth).ExtrudeZ(plate, 0.06f, 0.12f, 0.015f);
     m.ExtrudeZ(plate, -0.12f, -0.06f, 0.015f);
     m.Mirrored([&] {
-        m.Paint(cloth).ExtrudeX({{-0.11f, 0.2f}, {-0.06f, 0.29f}, {0.06f, 0.29f}, {0.11f, 0.2f}, {0.07f, 0.2f},
-                                 {0.04f, 0.26f}, {-0.04f, 0.26f}, {-0.07f, 0.2f}}, 0.083f, 0.147f);
+        m.Paint(cloth).ExtrudeX({{-0.11f, 0.2f},
+                                 {-0.06f, 0.29f},
+                                 {0.06f, 0.29f},
+                                 {0.11f, 0.2f},
+                                 {0.07f, 0.2f},
+                                 {0.04f, 0.26f},
+                                 {-0.04f, 0.26f},
+                                 {-0.07f, 0.2f}},
+                                0.083f, 0.147f);
         for (const float y : {-0.19f, -0.07f}) m.Paint(kIron).ChamferedBox({0.21f, y, 0}, {0.04f, 0.07f, 0.2f}, 0.01f);
     });
     for (const float x : {-0.125f, 0.0f, 0.125f}) {
@@ -65,7 +73,8 @@ void BuildVest(Object& object) {
 
 void BuildHeart(Object& object) {
     std::vector<Ring> rings;
-    for (const Vec2 slice : {Vec2{-0.1f, 0.15f}, {-0.075f, 0.22f}, {-0.028f, 0.26f}, {0.028f, 0.26f}, {0.075f, 0.22f}, {0.1f, 0.15f}}) {
+    for (const Vec2 slice :
+         {Vec2{-0.1f, 0.15f}, {-0.075f, 0.22f}, {-0.028f, 0.26f}, {0.028f, 0.26f}, {0.075f, 0.22f}, {0.1f, 0.15f}}) {
         rings.push_back({AtZ(HeartOutline(slice.y), slice.x)});
     }
     MeshBuilder m;
@@ -79,10 +88,12 @@ void BuildEnergyCan(Object& object) {
     MeshBuilder m;
     m.Paint(kAccent, 0.5f).Cylinder({0, -0.22f, 0}, {0, 0.21f, 0}, 0.14f, kSides);
     m.Paint(kSteel, 0.8f).Cone({0, -0.26f, 0}, {0, -0.22f, 0}, 0.11f, 0.14f, kSides);
-    m.Lathe(kZero, {{0.14f, 0.21f}, {0.115f, 0.25f}, {0.12f, 0.27f}, {0.105f, 0.27f}, {0.1f, 0.255f}, {0.0f, 0.255f}}, kSides);
+    m.Lathe(kZero, {{0.14f, 0.21f}, {0.115f, 0.25f}, {0.12f, 0.27f}, {0.105f, 0.27f}, {0.1f, 0.255f}, {0.0f, 0.255f}},
+            kSides);
     m.ChamferedBox({0, 0.265f, 0.02f}, {0.04f, 0.012f, 0.09f}, 0.004f);
-    m.Paint(kIron).ExtrudeZ({{0.04f, 0.16f}, {-0.07f, -0.02f}, {-0.008f, -0.02f}, {-0.04f, -0.17f}, {0.07f, 0.025f}, {0.008f, 0.025f}},
-                            -0.145f, 0.145f);
+    m.Paint(kIron).ExtrudeZ(
+        {{0.04f, 0.16f}, {-0.07f, -0.02f}, {-0.008f, -0.02f}, {-0.04f, -0.17f}, {0.07f, 0.025f}, {0.008f, 0.025f}},
+        -0.145f, 0.145f);
     Show(object, m);
 }
 

@@ -102,7 +102,8 @@ Image& Spinner(Object& parent, const Place& place) {
     wheel.cornerRadius = Image::kRound;
     wheel.stroke = 0.12f * place.sizeDelta.x;
     wheel.Self().Add<RotateLoad>();
-    for (const float start : {0.0f, 120.0f, 240.0f}) Arc(wheel.Self(), "Arc", Fill(), kAccent, wheel.stroke, start, 64.0f);
+    for (const float start : {0.0f, 120.0f, 240.0f})
+        Arc(wheel.Self(), "Arc", Fill(), kAccent, wheel.stroke, start, 64.0f);
     return wheel;
 }
 
