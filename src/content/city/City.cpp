@@ -46,7 +46,7 @@ Backdrop BuildBackdrop() {
     for (const Stock::Part& part : stock.parts) hand.PutLooks(part);
     const Pose character = SpotIn(Venue::ClockSquare, {-17, 0, 6}, 215);
     return {character,
-            {character.ToOuter({0, 1.2f, 4.2f}), character.rotation * Quat::Euler(-7, 180, 0)},
+            {character.ToOuter({0, 0.95f, 3.5f}), character.rotation * Quat::Euler(-4.5f, 166.5f, 0)},
             scenery.nightMaterials};
 }
 

@@ -10,6 +10,8 @@
 #include "frontend/ads/AdsPeriodically.h"
 #include "frontend/menu/MenuCharacter.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/effects/BlobShadow.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -21,9 +23,8 @@ using namespace MainMenu;
 constexpr float kHour = 16.0f;
 constexpr float kAdPeriod = 10.0f * 60.0f;  ///< Seconds in the menu.
 
-/// It looks past the character, who then stands clear of the buttons.
 void AddCamera(const Pose& pose) {
-    Camera& camera = Object::Create("Camera", {pose.position, Quat::Yaw(-12.0f) * pose.rotation}).Add<Camera>();
+    Camera& camera = Object::Create("Camera", pose).Add<Camera>();
     camera.fieldOfView = 46.0f;
     camera.gameplay = true;
     camera.cullingMask = ~MaskOf(Layer::kPreview);
@@ -31,7 +32,9 @@ void AddCamera(const Pose& pose) {
 }
 
 SkinnedMeshRenderer& AddCharacter(const Pose& pose) {
-    Object& character = Object::Create("Character", pose);
+    Object& character = Object::Create("Character", pose * At(kZero, -14.0f));
+    character.Add<BlobShadow>(Vec2{1.0f, 0.9f});
+    Object::Create("Ground under his feet", pose * At(kUp * -0.5f)).Add<BoxCollider>({.size = {4.0f, 1.0f, 4.0f}});
     BuildPersonModel(character, Role::Player);
     character.Add<RotatePlayer>().speedRotate = -4.0f;
     character.Add<TitleLooking>();

@@ -28,7 +28,7 @@ void Click(Stage& stage, std::string_view name) {
     throw std::runtime_error("nothing to click: " + std::string(name));
 }
 
-/// At the size that was asked for, and then at 4:3 and 21:9 side by side.
+/// At the size that was asked for, and then at 4:3 and 21:9 one above the other.
 void ShootAllShapes(Stage& stage, const std::string& suffix = {}) {
     stage.Shoot(suffix);
     const Vec2 size = Application::ScreenSize();
@@ -38,7 +38,7 @@ void ShootAllShapes(Stage& stage, const std::string& suffix = {}) {
         stage.Frames(1);
         pictures.push_back(stage.Capture());
     }
-    stage.Save(Strip(pictures), suffix.empty() ? "shapes" : suffix + "-shapes");
+    stage.Save(Grid(pictures, 1), suffix.empty() ? "shapes" : suffix + "-shapes");
     stage.engine.SetScreenSize(size);
     stage.Frames(1);
 }

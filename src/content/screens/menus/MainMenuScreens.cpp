@@ -101,7 +101,7 @@ void AddSmallButtons(Object& column, MenuManager& menu) {
     float left = 0.0f;
     const auto next = [&](const char* name, const char* symbol) -> Button& {
         Button& button = IconButton(column, name, BottomLeft({left, 56.0f}, {kTouch, kTouch}), symbol);
-        Label(button.Self(), "Caption", Bottom(-30.0f, {96.0f, 24.0f}), name, kBody.Sized(14.0f));
+        Label(button.Self(), "Caption", Bottom(-30.0f, {88.0f, 24.0f}), name, kBody.Sized(13.0f));
         left += (kColumnWidth - kTouch) / 3.0f;
         return button;
     };
@@ -111,6 +111,17 @@ void AddSmallButtons(Object& column, MenuManager& menu) {
     }
     Switches(next("Privacy", Symbol::kPrivacy), *menu.privacyPanel, true, Click);
     OnClick(next("Exit", Symbol::kPower), menu, &MenuManager::Exit);
+}
+
+/// Darkens the street behind the buttons, and eases out to the right.
+void AddShade(Object& front) {
+    constexpr int kBands = 10;
+    constexpr float kBandWidth = 72.0f;
+    const auto shade = [](int edge) { return kWhite.WithAlpha(SmoothStep(1.0f, 0.0f, InverseLerp(2, kBands, edge))); };
+    for (int band = 0; band < kBands; ++band) {
+        Plate(front, "Shade", LeftBand(kBandWidth * static_cast<float>(band), kBandWidth), kInk.WithAlpha(0.92f))
+            .gradient = {shade(band), shade(band + 1), true};
+    }
 }
 
 void AddPurse(Object& front, MenuManager& menu) {
@@ -130,9 +141,7 @@ void AddMainMenuScreens(MenuManager& menu) {
     AddPrompts(prompts, menu);
 
     Box(front, "Turn", Span({0.45f, 0.0f}, {1.0f, 1.0f})).Add<Stick>().xAxis = Controls::kHorizontal;
-    Plate(front, "Shade", LeftBand(0.0f, 300.0f), kNight.WithAlpha(0.86f));
-    Plate(front, "Shade", LeftBand(300.0f, 330.0f), kNight.WithAlpha(0.86f)).gradient = {kWhite, kWhite.WithAlpha(0.0f),
-                                                                                         true};
+    AddShade(front);
 
     Object& column = SlideIn(Box(front, "Column", LeftBand(kSide, kColumnWidth)), {-50.0f, 0.0f});
     Picture(column, "Emblem", TopLeft({-4.0f, 44.0f}, {136.0f, 136.0f}), Emblem());

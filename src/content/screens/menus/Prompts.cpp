@@ -62,7 +62,7 @@ Prompt AddPrivacyPrompt(Object& screen) {
         down += 110.0f;
     }
     Text& question = Label(modal.card, "Question", BottomBand(kButtonRoom, 56.0f, kSide),
-                           "Do you consent to ads? You can change your answer in the main menu.", kBody.Sized(20.0f));
+                           "May ads use your data? You can change your answer in the main menu.", kBody.Sized(20.0f));
     return WithButtons(modal, question, "Accept", "Refuse", kPrimary);
 }
 

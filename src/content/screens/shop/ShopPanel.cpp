@@ -20,9 +20,9 @@ constexpr float kHeader = kMargin + kTouch + 16.0f;
 constexpr float kListWidth = 228.0f;
 constexpr float kCardHeight = HeightFromWidth::kAspect * kListWidth;
 constexpr float kTabWidth = 186.0f;
-constexpr Vec2 kCounter{652.0f, 150.0f};  ///< The information and the buy button, under the preview.
+constexpr Vec2 kCounter{636.0f, 150.0f};  ///< The information and the buy button, under the preview.
 constexpr float kBuyWidth = 256.0f;
-constexpr Color kCardFace = Color::Hex(0x46567C);
+constexpr Color kCardFace = Color::Hex(0x8397C4);
 
 /// Chosen on a click, with the marker on it.
 void MakeChoice(Button& button, ShopScreen& shop, bool isTab, int id) {
@@ -41,8 +41,8 @@ Object& AddCard(ShopScreen& shop, Object& list, const Shop::ItemShopSrpt& item) 
     const float down = (kCardHeight + HeightFromWidth::kSpacing) * static_cast<float>(list.ChildCount());
     Object& slot = Box(list, "Slot", TopBand(down, 0.0f));
     Button& card = BlankButton(slot, item.name, Inset(0.0f, 0.0f, 0.0f, 8.0f), kCardFace);
-    card.Self().Need<Image>().gradient = {Color{0.5f, 0.5f, 0.5f}, kWhite};
-    Picture(card.Self(), "Picture", Inset(14.0f, 10.0f, 14.0f, 38.0f), PictureOf(item.id));
+    card.Self().Need<Image>().gradient = {Color{0.2f, 0.23f, 0.27f}, kWhite};
+    Picture(card.Self(), "Picture", Inset(10.0f, 8.0f, 10.0f, 34.0f), PictureOf(item.id));
     Label(card.Self(), "Name", BottomLeft({14.0f, 8.0f}, {126.0f, 26.0f}), item.name, kStrong.Sized(18.0f).Left());
     if (item.cost > 0.0f) {
         Label(card.Self(), "Price", BottomRight({14.0f, 8.0f}, {72.0f, 26.0f}), fmt::format("${}", item.cost),
@@ -114,7 +114,7 @@ void AddTill(ShopScreen& shop, Object& counter) {
 }
 
 Animator& AddMessage(Object& stage) {
-    Text& text = Label(stage, "Message", Pivoted(BottomBand(kCounter.y + 16.0f, 56.0f)), "",
+    Text& text = Label(stage, "Message", Pivoted(BottomBand(kCounter.y + 22.0f, 56.0f)), "",
                        kTitle.In(kAccent.WithAlpha(0.0f)).Outlined(3.0f));
     const NumberSetter opacity = [](Object& object, float alpha) { object.Need<Text>().color.a = alpha; };
     const AnimClip hidden = AnimClip().Drive("", opacity, {{0.0f, 0.0f}});
@@ -137,11 +137,14 @@ ShopMarkers AddShopPanel(ShopScreen& shop) {
     Object& panel = Curtain(shop.Self(), "Shop panel");
     shop.gunShop = panel;
 
-    Object& stage = SlideIn(Box(panel, "Stage", Inset(2.0f * kMargin + kListWidth, kHeader, kMargin, kMargin)));
-    AddShowroom(shop, Box(stage, "Showcase", Inset(0.0f, 30.0f, 0.0f, kCounter.y)));
-    shop.itemName = Label(stage, "Item", TopBand(0.0f, 56.0f), "", kTitle);
+    const Place room = Inset(2.0f * kMargin + kListWidth, kHeader, kMargin, kMargin);
+    Image& wall = Plate(panel, "Stage", room, kWhite, kPanelRadius);
+    wall.gradient = {Color::Hex(0x26304A), Color::Hex(0x46588A)};
+    Object& stage = SlideIn(wall.Self());
+    AddShowroom(shop, Box(stage, "Showcase", Inset(0.0f, 20.0f, 0.0f, kCounter.y + kGap)));
+    shop.itemName = Label(stage, "Item", TopBand(16.0f, 56.0f, kMargin + 4.0f), "", kTitle.Left());
     shop.mesShop = AddMessage(stage);
-    Object& counter = Box(stage, "Counter", Bottom(0.0f, kCounter));
+    Object& counter = Box(stage, "Counter", Bottom(kGap, kCounter));
     AddInformation(shop, counter);
     AddTill(shop, counter);
 

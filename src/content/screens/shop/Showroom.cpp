@@ -63,7 +63,7 @@ void AddShowroom(ShopScreen& shop, Object& place) {
     turntable.Add<RotateItemShop>();
     room.SetLayerDeep(Layer::kPreview);
 
-    Glow(place, Centre({420.0f, 300.0f}), Color::Hex(0x5E74A8, 0.8f), 300.0f);
+    Glow(place, Centre({400.0f, 250.0f}), Color::Hex(0xB9CBF0, 0.5f), 200.0f);
     LookPad& pad = Picture(place, "Preview", Fill(), {AddCamera(room).target}).Self().Add<LookPad>();
     pad.xAxis = RotateItemShop::kAxis;
     pad.perUnit = kDegreesPerUnit;

@@ -88,7 +88,7 @@ Sprite Emblem() {
 Object& Wordmark(Object& parent, const Place& place, float size, bool stacked) {
     Object& mark = Box(parent, "Wordmark", place);
     const Style style{.font = Font::Heading, .size = size, .align = Align::Start, .tracking = 0.05f};
-    constexpr float kSplit = 0.62f;
+    constexpr float kSplit = 0.605f;
     Label(mark, "Corvid", stacked ? Span({0.0f, 0.5f}, {1.0f, 1.0f}) : Span({}, {kSplit - 0.02f, 1.0f}), "CORVID",
           stacked ? style : style.Right());
     Label(mark, "City", stacked ? Span({}, {1.0f, 0.5f}) : Span({kSplit + 0.02f, 0.0f}, {1.0f, 1.0f}), "CITY",
@@ -109,6 +109,7 @@ Image& Spinner(Object& parent, const Place& place) {
 
 Text& MoneyPill(Object& parent, const Place& place) {
     Object& pill = Plate(parent, "Money", place, kPanel, Image::kRound).Self();
+    Ring(pill, "Edge", Fill(), kRaised, 2.0f);
     Object& coin = Plate(pill, "Coin", Left(12.0f, {42.0f, 42.0f}), kMoney, Image::kRound).Self();
     Icon(coin, Fill(), Symbol::kMoney, 30.0f, kInk);
     return Label(pill, "Sum", Inset(62.0f, 0.0f, 24.0f, 0.0f), "0", kStrong.Sized(28.0f).In(kMoney).Right());

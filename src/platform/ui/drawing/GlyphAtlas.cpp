@@ -30,7 +30,7 @@ void GlyphAtlas::Clear(int side) {
     Bitmap& pixels = picture_->Edit() = Bitmap(side, side, kWhite.WithAlpha(0.0f));
     for (int i = 0; i < kWhiteSide * kWhiteSide; ++i) pixels.At(i % kWhiteSide, i / kWhiteSide) = kWhite;
     glyphs_.clear();
-    penX_ = shelfHeight_ = kWhiteSide;
+    penX_ = shelfHeight_ = kWhiteSide + kMargin;
     shelfBottom_ = 0;
     full_ = false;
 }
