@@ -33,7 +33,7 @@ void AddCamera(const Pose& pose) {
 
 SkinnedMeshRenderer& AddCharacter(const Pose& pose) {
     Object& character = Object::Create("Character", pose * At(kZero, -14.0f));
-    character.Add<BlobShadow>(Vec2{1.0f, 0.9f});
+    character.Add<BlobShadow>(Vec2{0.55f, 0.5f});
     Object::Create("Ground under his feet", pose * At(kUp * -0.5f)).Add<BoxCollider>({.size = {4.0f, 1.0f, 4.0f}});
     BuildPersonModel(character, Role::Player);
     character.Add<RotatePlayer>().speedRotate = -4.0f;
