@@ -24,8 +24,6 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-add_link_options(-Wl,--unresolved-symbols=ignore-all)
-
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

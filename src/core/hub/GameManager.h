@@ -117,6 +117,10 @@ bool IsPlayer(const Collider& collider);
 /// The car or bike that `collider` belongs to, if the player is driving it.
 AIVehicle* PlayerVehicleOf(const Collider& collider);
 
+inline bool IsPlayerOrHisCar(const Collider& collider) {
+    return IsPlayer(collider) || PlayerVehicleOf(collider);
+}
+
 /// Whether the root of `collider` is tagged as a vehicle.
 bool BelongsToVehicle(const Collider& collider);
 

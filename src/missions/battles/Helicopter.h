@@ -53,14 +53,14 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
     void OnDestroy() override;
 
-    Object& HealthBar() const;
     void ShowHealth() const;
+    void Bob();
     void PitchNose(float degrees);
     void FlyForward();
     void TurnTo(Object& point);
     Object& PickCirclingPoint() const;
     void ShowGuns(bool show);
-    void Burst(int index, float volume);
+    void Crash();
 
     Routine MoveIE();
     Routine AroundPlayer();
@@ -70,6 +70,7 @@ private:
     Routine FireRocket();
     Routine SmoothRotate(Ref<Object> tr);
     Routine SmoothStop();
+    Routine Bursts(float firstPause, float lastPause);
     Routine FirstExpl();
     Routine FinalExpl();
     Routine Falling();
@@ -77,7 +78,7 @@ private:
     HeliWay currentWay;
     Ref<AudioSource> source;
     Ref<Object> _explosion;  ///< The marker that shows.
-    RoutineHandle rotateIE, shooting, flight, stopping;
+    RoutineHandle rotateIE, shooting, flight;
     float _hp = 0.0f;
     float high = 0.0f;  ///< Seconds until its bobbing turns round.
     bool up = true;

@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "missions/director/Records.h"
 #include "missions/director/RepeatMissions.h"
+#include "vehicles/entry/DriveVehicle.h"
 
 namespace Corvid {
 
@@ -101,7 +102,6 @@ public:
 
 private:
     struct Race;
-    struct Waves;
 
     /// Whether the city stays alive during a mission.
     enum class Crowd { Stays, Leaves };
@@ -109,6 +109,11 @@ private:
     void OnCreate() override { inst = this; }
     void OnFrame() override;
 
+    /// False when `records` has none with that ID.
+    template <class Record>
+    bool Launch(RepeatMissions mission, int ID, std::vector<Record>& records,
+                Routine (RepeatMissionManager::*body)(Record&));
+    bool Launch(RepeatMissions mission, int ID);
     void UndoStaging();
     void ShowHiddenScenery();
 
@@ -116,18 +121,29 @@ private:
     Routine Prologue(Crowd crowd);
 
     /// Fades in on the set-up, and shows `objective` if there is one.
-    Routine Reveal(std::string objective = {});
+    Routine Reveal(std::string objective = {}, Wait (*seconds)(float) = RealSeconds);
 
     /// `achievement` may be null.
     void Finale(int reward, const char* achievement, bool outCar);
 
+    /// A vehicle of the mission, which no pool will ever get.
+    Object& OwnVehicle(const Template& vehicle, Vec3 position, Quat rotation);
+    Object& OwnVehicle(const Template& vehicle, const Object& place) {
+        return OwnVehicle(vehicle, place.Position(), place.Rotation());
+    }
+    Object& OwnPerson(const Template& person, const Object& place);
+
     void PutPlayerAt(const Object& place);
-    void LeavePartnerOut();
+    void PutPlayerIn(DriveVehicle::Vehicle kind, const Template& vehicle, const Object& place);
     void SeatActor(const Template& person, Object& car, int sit, bool drop);
     Object& PlaceEnemy(const Template& person, const Object& place, bool fear, bool drop);
-    void ExpectWeaponButton(Object& button);
-    Routine LendWeapon(int weaponID, int magazines, float messageSeconds);
+
+    /// Lasts until the player has pressed `button`.
+    Routine LendWeapon(int weaponID, int magazines, Ref<Object> button, float messageSeconds);
     void TakeWeaponBack();
+
+    /// A random index below `count` other than `last`, where there is another.
+    static int DrawOther(int count, int last);
 
     /// Lasts `seconds` of game time, or until a kill takes `hits` past `wave`.
     Routine WaitOutWave(float seconds, int wave);
@@ -149,9 +165,11 @@ private:
     Routine CountDown();
 
     Routine Sniper(Missions::Sniper& s);
+    void SendWalker(const Template& person, const Missions::Way& way);
     Routine RPG(Missions::RPG& r);
     Routine KillingBandits(Missions::KillingBandits& kb);
-    void SendGunmen(const Missions::KillingBandits& kb, const Missions::Way& way, int kind, int count);
+    Routine SendGangWaves(const Missions::KillingBandits& kb);
+    void SendGunman(const Template& person, const Object& place);
     Routine NightClub(Missions::NightClub& nc);
     void FillClub(const Missions::NightClub& nc);
 

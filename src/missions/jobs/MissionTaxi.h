@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "missions/director/MissionProp.h"
 #include "missions/jobs/Job.h"
 
 namespace Corvid {

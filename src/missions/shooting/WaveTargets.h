@@ -21,8 +21,10 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void OnDead(Fraction fract) override;
+    void Finish(bool killed);
 
     int currentPoint = 0;
+    bool finished = false;  ///< Dead or escaped, and counted.
 };
 
 /// On a convoy car: counts it when it is destroyed or gets away.

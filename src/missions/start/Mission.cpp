@@ -1,0 +1,61 @@
+#include "missions/start/Mission.h"
+
+#include "core/hub/GameManager.h"
+#include "core/progress/PlayerManager.h"
+#include "missions/director/RepeatMissionManager.h"
+#include "missions/start/DialogeSystem.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "population/police/PoliceManager.h"
+#include "population/traffic/AIVehicle.h"
+
+namespace Corvid {
+namespace {
+
+constexpr float kStoppedSpeedSquared = 10.0f;
+
+}  // namespace
+
+bool Mission::IsOnOffer() const {
+    return !cantTake && Time::Scale() != 0.0f && !RepeatMissionManager::inst->missionOn &&
+           !DialogeSystem::inst->IsOpen() && !PlayerManager::inst->IsEndingPlay();
+}
+
+void Mission::OnTriggerEnter(Collider& other) {
+    if (!IsOnOffer()) return;
+    if (inHeli && BelongsToVehicle(other) && GameManager::instance->player->IsWithin(other.Self().Root())) {
+        Time::SetScale(0.0f);
+        endDial->Something();
+    } else if (IsPlayer(other) && !withStars && PoliceManager::inst->stars > 0) {
+        PlayerManager::inst->TextMessage(timeMes, textMes, true);
+    } else if (IsPlayer(other)) {
+        Begin();
+    }
+}
+
+void Mission::OnTriggerStay(Collider& other) {
+    const AIVehicle* car = inCar && !done ? PlayerVehicleOf(other) : nullptr;
+    if (!car || !IsOnOffer()) return;
+    if (PoliceManager::inst->stars > 0) {
+        PlayerManager::inst->TextMessage(timeMes, textMes, false);
+        return;
+    }
+    Body& body = car->Self().Need<Body>();
+    if (std::exchange(rb, body) != &body || body.Velocity().LengthSquared() >= kStoppedSpeedSquared) return;
+
+    done = true;
+    if (outCar && fastOut) GameManager::instance->player->Need<DriveVehicle>().FastOut();
+    if (outCar && !fastOut) GameManager::instance->GetInOut(GameManager::LeaveCar);
+    Begin();
+}
+
+void Mission::Begin() {
+    if (save) PlayerManager::inst->MissionSave();
+    if (dialoge) {
+        DialogeSystem::inst->StartDialoge(dialoge);
+    } else {
+        endDial->Something();
+    }
+}
+
+}  // namespace Corvid
