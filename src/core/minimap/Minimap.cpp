@@ -27,7 +27,7 @@ Ref<Minimap> Minimap::Inst() {
 
 void Minimap::OnCreate() {
     _inst = this;
-    playerIndicatorTransform->SetLocalScale(IconScale(miniMapScale));
+    ForBigMap(false);
 }
 
 Object* Minimap::IconOf(const Object& pol) const {
@@ -88,6 +88,7 @@ void Minimap::OnFrame() {
     mapCam->SetPosition(centre.position.WithY(kCameraHeight));
     playerIndicatorTransform->Place(indicator, FacingUp(centre.rotation.ToEuler().y));
 
+    for (const auto& icon : landmarks) icon->SetRotation(FacingUp(yaw));
     for (const auto& [officer, ring] : police) ring->SetPosition(officer->Position().WithY(kIconHeight));
     for (const auto& [object, icon] : objs) {
         const Vec3 offset = object->Position() - centre.position;
@@ -101,6 +102,7 @@ void Minimap::ForBigMap(bool high) {
     Remove(objs, nullptr);
     const Vec3 scale = IconScale(high ? mapIconScale : miniMapScale);
     playerIndicatorTransform->SetLocalScale(scale);
+    for (const auto& icon : landmarks) icon->SetLocalPose({icon->LocalPosition(), FacingUp(rotateOnBigMap), scale});
     for (const auto& [object, icon] : objs) {
         icon->SetLocalScale(scale);
         if (high) icon->Place(object->Position().WithY(kIconHeight), FacingUp(rotateOnBigMap));

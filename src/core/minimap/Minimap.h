@@ -25,6 +25,7 @@ public:
     Template enemyIcon, missionIcon, saveIcon, repeatMisIcon, carIcon, atmIcon, tankIcon, mercIcon, polStIcon;
     Template repMisPref;              ///< A start point's icon; its first child has the SpriteRenderer for the type.
     std::vector<Sprite> repMisSprts;  ///< By mission type, from CarPoints.
+    Refs<Object> landmarks;  ///< Icons that stay where they are put: they turn and scale, but never cling to the edge.
     float mapIconScale = 7.0f;
     float miniMapScale = 7.0f;
     float iconDis = 46.0f;  ///< Metres from the player to the edge that far icons cling to.

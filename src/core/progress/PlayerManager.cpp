@@ -45,7 +45,8 @@ int WornOutfit(int count) {
 
 void PlayerManager::Init(bool start, bool mission) {
     if (!inst) {
-        AnimationWeapon::inst->WeaponType();
+        // Shut, not toggled: an open menu would hold the mouse pointer from the first frame.
+        AnimationWeapon::inst->ReInit();
         inst = this;
     }
     if (!skines.empty()) ChangeMaterial(skines[WornOutfit(static_cast<int>(skines.size()))]);

@@ -25,6 +25,10 @@ class PlayerManager : public Component {
 public:
     static inline Ref<PlayerManager> inst;
 
+    /// The shares of their images that the full bars take.
+    static constexpr float kFullHealthFill = 0.25f;
+    static constexpr float kFullArmorFill = 0.125f;
+
     Ref<StatesManager> player;
     Ref<SkinnedMeshRenderer> smr;
     Ref<InputHandler> ih;
@@ -32,7 +36,7 @@ public:
     Refs<Object> hideMeshes;
     Refs<Object> respawnPoints;  ///< By save id.
     std::vector<UIWeapon> weapons;
-    Ref<Image> healthBar, armorBar;  ///< Full at a quarter and at an eighth of their images.
+    Ref<Image> healthBar, armorBar;
     Ref<Text> ammoText, moneyText;
     Ref<Object> message;      ///< Has an Animator with "Up" and "Down", and a Text at or below it.
     Ref<Object> massiveText;  ///< Has an Animator with "Up", and a Text at or below it; as has `rewardText`.

@@ -15,8 +15,6 @@
 namespace Corvid {
 namespace {
 
-constexpr float kFullHealthFill = 0.25f;
-constexpr float kFullArmorFill = 0.125f;
 constexpr float kRefillWhileMoving = 0.1f;  ///< Shares of the stamina bar a second.
 constexpr float kRefillAtRest = 0.2f;
 constexpr float kBlinkRate = 2.0f;

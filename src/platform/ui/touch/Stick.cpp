@@ -19,6 +19,7 @@ void Stick::OnTouch(Vec2 point) {
 
 void Stick::OnSlide(Vec2 point, Vec2) {
     Vec2 deflection = (point - centre_) / radius;
+    if (yAxis.empty()) deflection.y = 0.0f;
     if (deflection.Length() > 1.0f) deflection = deflection.Normalized();
     if (knob) knob->SetPosition(deflection * radius);
     if (deflection.Length() < kDeadZone) deflection = {};

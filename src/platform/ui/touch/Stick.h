@@ -13,7 +13,7 @@ class Widget;
 class Stick : public TouchControl {
 public:
     std::string xAxis;
-    std::string yAxis;
+    std::string yAxis;     ///< Without one it goes sideways only.
     float radius = 70.0f;  ///< Units to full deflection.
     Ref<Widget> base;      ///< Optional: comes to where the finger lands, and goes home when it lifts.
     Ref<Widget> knob;      ///< Optional: a child of the base.

@@ -1,0 +1,108 @@
+#include "content/screens/hud/HudParts.h"
+#include "content/screens/theme/Theme.h"
+#include "core/character/StatesManager.h"
+#include "core/progress/PlayerManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "vehicles/entry/DriveVehicle.h"
+
+namespace Corvid::Content::HudParts {
+namespace {
+
+using namespace Theme;
+
+/// Over the pause menu, from which a mission can be given up.
+constexpr int kFadeOrder = Order::kMenu + 1;
+constexpr float kMessageWidth = 560.0f;  ///< At most.
+constexpr Vec2 kMessagePadding{26.0f, 19.0f};
+
+void SetAlpha(Object& object, float alpha) {
+    object.Need<Widget>().emphasis.alpha = alpha;
+}
+
+/// Sizes the plate on its object to a text that is centred on it.
+class FitToText : public Component {
+public:
+    explicit FitToText(Text& text) : text_(text) {}
+
+private:
+    void OnLateFrame() override {
+        Widget& plate = Self().Need<Widget>();
+        plate.sizeDelta = text_->ScreenBounds().Size() / plate.Frame().PixelsPerUnit() + kMessagePadding * 2.0f;
+    }
+
+    Ref<Text> text_;
+};
+
+Object& AddMessage(Object& panels) {
+    constexpr Vec3 kLowered{0.0f, -30.0f, 0.0f};
+    Object& message = Box(panels, "Message", Bottom(64.0f, {kMessageWidth, 96.0f}));
+    Object& popup = Box(message, "Popup");
+    Object& plate = Plate(popup, "Plate", Centre({}), kPanel, kButtonRadius).Self();
+    Plate(plate, "Stripe", LeftBand(9.0f, 4.0f, 14.0f), kAccent, Image::kRound);
+    plate.Add<FitToText>(
+        Label(popup, "Text", Inset(kMessagePadding.x, 0.0f, kMessagePadding.x, 0.0f), "", kStrong.Wrapped()));
+
+    const AnimClip up = AnimClip()
+                            .Move("Popup", {{0.0f, kLowered}, {0.3f, kZero, Ease::Back}})
+                            .Drive("Popup", SetAlpha, {{0.0f, 0.0f}, {0.2f, 1.0f}});
+    const AnimClip down = AnimClip()
+                              .Move("Popup", {{0.0f, kZero}, {0.3f, kLowered, Ease::In}})
+                              .Drive("Popup", SetAlpha, {{0.0f, 1.0f}, {0.3f, 0.0f}});
+    message.Add<Animator>(MakeController(
+        {{.states = {{"Hidden", AnimClip().Drive("Popup", SetAlpha, {{0.0f, 0.0f}})}, {"Up", up}, {"Down", down}}}}));
+    message.SetActive(false);
+    return message;
+}
+
+Object& AddBanner(Object& panels, std::string name, const Place& place, const Style& style) {
+    Object& banner = Box(panels, std::move(name), place);
+    Label(banner, "Text", Fill(), "", style);
+    const AnimClip up = AnimClip()
+                            .Scale("Text", {{0.0f, 0.5f}, {0.4f, 1.0f, Ease::Back}})
+                            .Drive("Text", SetAlpha, {{0.0f, 0.0f}, {0.2f, 1.0f}});
+    banner.Add<Animator>(MakeController({{.states = {{"Up", up}}}})).realTime = true;
+    banner.SetActive(false);
+    return banner;
+}
+
+Object& AddRetryPanel(Object& panels, PlayerManager& progress) {
+    constexpr Vec2 kButton{236.0f, kTouch};
+    constexpr Vec2 kCorner{kMargin + 8.0f, kMargin + 8.0f};
+    // The banner above it has told what happened.
+    Object& cover = Cover(panels, "Retry panel");
+    Object& card = SlideIn(Panel(cover, "Card", Centre({552.0f, 196.0f}, {0.0f, -70.0f}), kInk), {0.0f, -36.0f});
+    Label(card, "Title", TopBand(kMargin, 54.0f), "Have another go?", kTitle.Sized(38.0f));
+    WithKey(OnClick(TextButton(card, "Give up", BottomLeft(kCorner, kButton), "Give up", kPlain, Symbol::kClose),
+                    progress, &PlayerManager::StopDeath),
+            "escape");
+    WithKey(OnClick(TextButton(card, "Retry", BottomRight(kCorner, kButton), "Retry", kPrimary, Symbol::kRestart),
+                    progress, &PlayerManager::RepeatMis),
+            "return");
+    return cover;
+}
+
+Image& AddFade(Object& screen, std::string name) {
+    Image& fade = Plate(screen, std::move(name), Fill(), kClear);
+    fade.Self().SetActive(false);
+    return fade;
+}
+
+}  // namespace
+
+void AddNotices(const HudOwners& owners, Hud& hud) {
+    PlayerManager& progress = owners.progress;
+    Object& panels = *hud.panels;
+    progress.message = AddMessage(panels);
+    progress.repeatPanel = AddRetryPanel(panels, progress);
+    progress.massiveText =
+        AddBanner(panels, "Banner", Centre({900.0f, 220.0f}, {0.0f, 160.0f}), kTitle.Sized(96.0f).Outlined(5.0f));
+    progress.rewardText = AddBanner(panels, "Reward", Centre({900.0f, 90.0f}, {0.0f, -10.0f}),
+                                    kTitle.Sized(64.0f).In(kMoney).Outlined(4.0f));
+
+    Object& fades = Screen("Fades", kFadeOrder);
+    owners.player.Self().Need<DriveVehicle>().blackPanel = AddFade(fades, "Boarding");
+    progress.blackPanel = AddFade(fades, "Black");
+}
+
+}  // namespace Corvid::Content::HudParts
