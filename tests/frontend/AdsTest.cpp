@@ -1,4 +1,5 @@
-#include "frontend/FrontendTest.h"
+#include "frontend/Usability.h"
+#include "support/FrontendTest.h"
 
 namespace Corvid {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/FrontendTest.h"
+#include "frontend/Usability.h"
 #include "frontend/services/Achievements.h"
 #include "frontend/shop/GunShopMenu.h"
 #include "platform/animation/Animator.h"
@@ -7,6 +7,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "support/FrontendTest.h"
 
 namespace Corvid {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/hub/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Corvid {
 namespace {
@@ -55,6 +55,8 @@ void PinchOfZoom::Pinch() {
 
 /// Moves the pivot under the pointer without moving the picture.
 void PinchOfZoom::ZoomAboutPointer(float wheel) {
+    const Widget* under = UiSystem::Get().WidgetAt(Input::MousePosition());
+    if (!under || !under->Self().IsWithin(Self())) return;
     SetZoom(_currentZoom * (1.0f + wheel * _mouseWheelSensitivity));
     const Vec2 local = content->ToLocal(Input::MousePosition());
     const Vec2 size = content->Size();

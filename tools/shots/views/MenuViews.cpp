@@ -1,3 +1,4 @@
+#include "autopilot/Profile.h"
 #include "content/scenes/Scenes.h"
 #include "core/progress/ProfileKeys.h"
 #include "core/services/LoadingManager.h"
@@ -107,6 +108,20 @@ const View kShop("shop", [](Stage& stage) {
         Click(stage, tab);
         Click(stage, item);
         stage.Shoot(tab[0] == 'G' ? "gear" : "outfits");
+    }
+});
+
+const View kPauseMap("pause-map", [](Stage& stage) {
+    OpenMainMenu(stage);
+    StartGame({.money = 14250});
+    stage.Seconds(1.0f);
+    for (const bool down : {true, false}) InputSystem::Get().ReportKey("escape", down);
+    stage.Seconds(kSettleTime);
+    ShootAllShapes(stage);
+    for (const auto& [button, suffix] :
+         {std::pair{"Zoom in", "near"}, {"Settings", "settings"}, {"Cancel", ""}, {"Exit", "exit"}}) {
+        Click(stage, button);
+        if (*suffix) stage.Shoot(suffix);
     }
 });
 

@@ -62,9 +62,6 @@ protected:
 
     static const std::deque<std::string>& Events() { return Services::Get().analytics.Events(); }
 
-    /// Holds the active panel of that name, at 4:3, 16:9 and 21:9, to what every screen owes the player.
-    void ExpectUsable(std::string_view panelName);
-
 private:
     TempFolder folder_;
 

@@ -1,10 +1,14 @@
-#include "frontend/FrontendTest.h"
+#include "frontend/Usability.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "support/Fingers.h"
 
 namespace Corvid {
 namespace {
+
+using namespace Platform;
 
 constexpr float kLeastTouchShare = 0.09f;
 
@@ -40,14 +44,14 @@ void ExpectButtonsWork(const Object& panel, const Rect& screen) {
 
 }  // namespace
 
-void FrontendTest::ExpectUsable(std::string_view panelName) {
+void ExpectUsable(std::string_view panelName) {
     const Object* panel = FindByName(panelName);
     ASSERT_TRUE(panel) << panelName << " is not shown";
     for (const float width : {960.0f, 1680.0f, 1280.0f}) {
         SCOPED_TRACE(testing::Message() << panelName << " at " << width);
         const Rect screen{{}, {width, Canvas::kHeight}};
-        engine->SetScreenSize(screen.max);
-        engine->Frame();
+        Engine::Get().SetScreenSize(screen.max);
+        Engine::Get().Frame();
         ExpectLegible(*panel, screen);
         ExpectButtonsWork(*panel, screen);
     }
