@@ -19,6 +19,9 @@ public:
     std::vector<ShootingUI> rooms;
     Ref<Object> missionPanel;  ///< With the descendants "ShootRange" and "Warning".
 
+    RepeatMissions warnMis = RepeatMissions::None;  ///< What waits behind the warning.
+    int warnID = 0;
+
     void OpenPanel();
     void ClosePanel();
     void StartMission(int id);
@@ -31,9 +34,6 @@ public:
 private:
     void OnFrame() override;
     void Show(bool warning);
-
-    RepeatMissions warnMis = RepeatMissions::None;
-    int warnID = 0;
 };
 
 }  // namespace Corvid

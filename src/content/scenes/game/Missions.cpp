@@ -1,3 +1,7 @@
+#include "content/missions/Levels.h"
+#include "content/missions/Markers.h"
+#include "content/missions/MissionScreens.h"
+#include "content/missions/StartPoints.h"
 #include "content/scenes/game/GameScene.h"
 #include "content/screens/hud/MapIcons.h"
 #include "content/screens/theme/Theme.h"
@@ -8,25 +12,9 @@
 #include "missions/route/CarLine.h"
 #include "missions/sales/GarageManager.h"
 #include "missions/sales/PoliceStationManager.h"
-#include "missions/start/QueueMissions.h"
-#include "platform/navigation/NavAgent.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace Corvid::Content {
 namespace {
-
-CarLine& AddRouteLine() {
-    Object& line = Object::Create("Route line");
-    line.Add<MeshRenderer>(
-        nullptr,
-        MakeMaterial(
-            {.color = Palette::kAccent.WithAlpha(0.6f), .blend = Blend::Alpha, .lit = false, .twoSided = true}));
-    Object& start = Object::Create("Route start");
-    start.Add<NavAgent>().SetEnabled(false);
-    CarLine& route = line.Add<CarLine>();
-    route.point = start.Add<CarNavMesh>();
-    return route;
-}
 
 void AddJobBoard(const Hud& hud) {
     MissionController& board = Object::Create("Job board").Add<MissionController>();
@@ -50,7 +38,9 @@ void AddMissions(GameScene& scene) {
     director.carLine = AddRouteLine();
     director.weaponUI_sniper = scene.hud.weaponButtons.at(WeaponId::kSniper);
     director.weaponUI_rpg = scene.hud.weaponButtons.at(WeaponId::kRpg);
-    Object::Create("Story").Add<QueueMissions>();
+    AddLevels({scene, director});
+    AddMissionScreens({scene, director});
+    AddStartPoints(*scene.hub);
     AddJobBoard(scene.hud);
     Object::Create("Garage cars").Add<GarageManager>();
     Object::Create("Police station").Add<PoliceStationManager>();
