@@ -29,7 +29,6 @@ namespace {
 constexpr int kDefaultHealth = 100;
 constexpr float kDefaultStamina = 1.0f;
 constexpr float kMoneyVolume = 0.8f;
-constexpr float kCinematicLength = 8.0f;  ///< Seconds.
 
 template <class T>
 T PositiveOr(T value, T fallback) {

@@ -28,6 +28,7 @@ public:
     /// The shares of their images that the full bars take.
     static constexpr float kFullHealthFill = 0.25f;
     static constexpr float kFullArmorFill = 0.125f;
+    static constexpr float kCinematicLength = 8.0f;  ///< Seconds.
 
     Ref<StatesManager> player;
     Ref<SkinnedMeshRenderer> smr;

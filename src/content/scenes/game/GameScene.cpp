@@ -26,6 +26,8 @@ SceneBuild BuildGameScene() {
         co_yield Lerp(kScreensBuilt, kCityBuilt, city.Progress());
     }
     AddSurroundings(scene);
+    AddOpening(scene);
+    AddSupplies(scene);
     AddPopulation(scene);
     co_yield Lerp(kCityBuilt, 1.0f, 0.5f);
     AddVehicles(scene);

@@ -42,6 +42,9 @@ void AddPlayer(GameScene& scene);
 void AddCameras(GameScene& scene);
 void AddScreens(GameScene& scene);
 void AddSurroundings(GameScene& scene);
+void AddOpening(GameScene& scene);
+/// Pickups, save points and cash machines.
+void AddSupplies(GameScene& scene);
 void AddPopulation(GameScene& scene);
 void AddVehicles(GameScene& scene);
 void AddMissions(GameScene& scene);

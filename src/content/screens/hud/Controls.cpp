@@ -18,7 +18,7 @@ using namespace Controls;
 // What a pixel of the mouse adds to the axes.
 constexpr float kLookGain = 1.5f;
 constexpr float kOrbitGain = 0.7f;
-constexpr float kTurretGain = 2.5f;
+constexpr float kTurretGain = 0.14f;
 
 // The right thumb's places: where it rests, and an arc round that.
 constexpr auto kMain = ControlKit::RightThumb(124.0f, 124.0f, 132.0f);

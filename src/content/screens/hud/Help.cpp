@@ -12,7 +12,7 @@ namespace {
 
 using namespace Theme;
 
-constexpr float kRowPitch = 33.0f;
+constexpr float kRowPitch = 30.0f;
 constexpr float kColumn = 104.0f;  ///< Where the keys or symbols end.
 
 struct Tip {
@@ -50,7 +50,7 @@ void AddTips(Object& card) {
     Object& keys = KeysOnly(Box(card, "By keys"));
     Object& touch = TouchOnly(Box(card, "By touch"));
     const Style style = kBody.Sized(18.0f).Left();
-    float top = 62.0f;
+    float top = 56.0f;
     for (const Tip& tip : kTips) {
         KeyHint(keys, tip.keys, {0.0f, 1.0f}, {kColumn - kGap, -top - kRowPitch / 2.0f}).Need<Widget>().pivot.x = 1.0f;
         Label(keys, "Tip", TopLeft({kColumn, top}, {240.0f, kRowPitch}), tip.byKeys, style);
@@ -64,9 +64,8 @@ void AddTips(Object& card) {
 
 void AddHelp(const HudOwners& owners) {
     // The game goes on beside it, so that each control can be tried as it is read.
-    Object& card =
-        Plate(*owners.hub.TPS_UI, "Help", TopLeft({kMargin, 240.0f}, {356.0f, 352.0f}), kPanel, kPanelRadius).Self();
-    SlideIn(card, {-40.0f, 0.0f}).SetActive(false);
+    Object& card = Plate(*owners.hub.TPS_UI, "Help", Top(16.0f, {356.0f, 328.0f}), kPanel, kPanelRadius).Self();
+    SlideIn(card, {0.0f, 40.0f}).SetActive(false);
     Label(card, "Title", TopBand(16.0f, 40.0f, kMargin), "Welcome to Corvid City",
           kHeading.Sized(26.0f).In(kAccent).Left());
     AddTips(card);

@@ -51,7 +51,7 @@ Object& AddScope(Object& hud) {
 
 /// White with a dark edge, so that it shows against sky and asphalt alike.
 void AddMark(Object& cross, const Place& place) {
-    Plate(Plate(cross, "Mark", place, kInk.WithAlpha(0.6f), Image::kRound).Self(), "Core", Fill(3.0f), kWhite,
+    Plate(Plate(cross, "Mark", place, kInk.WithAlpha(0.85f), Image::kRound).Self(), "Core", Fill(4.0f), kWhite,
           Image::kRound);
 }
 
@@ -61,9 +61,9 @@ Object& AddCrosshair(Object& hud, const StatesManager& player) {
     cross.SetLocalScale(kOne * kScale);
     for (const Vec2 side : kSides) {
         const Vec2 anchor = (side + Vec2{1.0f, 1.0f}) / 2.0f;
-        AddMark(cross, Pivoted({anchor, anchor, {0.5f, 0.5f}, side * 8.0f, Along(side, 30.0f, 12.0f)}));
+        AddMark(cross, Pivoted({anchor, anchor, {0.5f, 0.5f}, side * 12.0f, Along(side, 36.0f, 16.0f)}));
     }
-    AddMark(cross, Centre({14.0f, 14.0f}));
+    AddMark(cross, Centre({18.0f, 18.0f}));
 
     Crosshair& crosshair = cross.Add<Crosshair>();
     crosshair.cross = cross.Need<Widget>();

@@ -20,6 +20,7 @@ using namespace Theme;
 constexpr float kMinimapReach = 54.0f;
 constexpr float kBigMapReach = 700.0f;
 constexpr float kPictureDepth = -100.0f;
+constexpr float kArrowDepth = 2.2f;  ///< In front of the camera.
 constexpr float kSightRing = 36.0f;  ///< Across.
 
 /// What is drawn over what.
@@ -82,7 +83,27 @@ Camera& AddMapCamera(std::string name, float reach, int pixels) {
     return camera;
 }
 
-/// Thick, and shaded by side, so that it reads from below and from behind.
+/// Shows where its parent points as a compass needle does, with ahead at the top, and keeps one place and size on the
+/// screen. The parent itself hangs over the line of sight, where ahead would be seen from below and read as down.
+class Needle : public Component {
+public:
+    explicit Needle(Camera& viewer) : viewer_(viewer) {}
+
+private:
+    void OnLateFrame() override {
+        constexpr float kHeight = 0.82f;  ///< Of the way from the screen's middle to its top.
+        constexpr float kTilt = -72.0f;
+        const Object& eye = viewer_->Self();
+        const float half = kArrowDepth * std::tan(viewer_->fieldOfView / 2.0f * kDegToRad);
+        const float bearing = YawOf(Self().Parent()->Forward()) - YawOf(eye.Forward());
+        Self().SetLocalScale(kOne * half * 0.62f);
+        Self().Place(eye.ToWorld({0.0f, kHeight * half, kArrowDepth}),
+                     eye.Rotation() * Quat::Euler(kTilt, 0.0f, 0.0f) * Quat::Yaw(bearing));
+    }
+
+    Ref<Camera> viewer_;
+};
+
 MeshPtr ArrowMesh() {
     MeshBuilder m;
     m.Paint(kAccent).ExtrudeY({{0.0f, 0.2f},
@@ -127,15 +148,18 @@ Camera& AddBigMapCamera() {
 }
 
 void AddNavigationArrow(Camera& camera, Camera& chaseCamera, Object& meter) {
+    // Before the needles, which follow it in the same pass.
+    NavigationArrow& navigation = Object::Create("Navigation").Add<NavigationArrow>();
     const MeshPtr mesh = ArrowMesh();
     const MaterialPtr material = MakeMaterial({.lit = false, .fog = false, .onTop = true});
     const auto hangBefore = [&](Camera& viewer) -> Object& {
-        Object& arrow = viewer.Self().AddChild("Navigation arrow", {{0.0f, 0.95f, 2.2f}});
-        arrow.Add<MeshRenderer>(mesh, material);
+        Object& arrow = viewer.Self().AddChild("Navigation arrow", {kForward * kArrowDepth});
+        Object& needle = arrow.AddChild("Needle");
+        needle.Add<MeshRenderer>(mesh, material);
+        needle.Add<Needle>(viewer);
         arrow.SetActive(false);
         return arrow;
     };
-    NavigationArrow& navigation = Object::Create("Navigation").Add<NavigationArrow>();
     navigation.arrow = hangBefore(camera);
     navigation.arrowGyre = hangBefore(chaseCamera);
     navigation.meter = meter;

@@ -75,7 +75,7 @@ Sprite PictureOf(int weaponId) {
 
 /// Guns are as dark as the panels, so each stands in a pool of light.
 Image& AddLitPicture(Object& card, const Place& place, const Sprite& sprite) {
-    Glow(card, place, kMuted.WithAlpha(0.75f), 30.0f);
+    Glow(card, place, kMuted.WithAlpha(0.6f), 36.0f);
     return Picture(card, "Picture", place, sprite);
 }
 

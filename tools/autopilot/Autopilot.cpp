@@ -1,0 +1,45 @@
+#include "autopilot/Autopilot.h"
+
+#include "platform/app/Engine.h"
+
+namespace Corvid {
+namespace {
+
+constexpr const char* kDismissals[] = {"Take gift", "Got it", "No thanks", "Later", "Close ad"};
+
+}  // namespace
+
+void Autopilot::Frame() {
+    Engine::Get().Frame(Engine::kFrameTime, present);
+    thumbs.Update();
+    if (afterFrame) afterFrame();
+}
+
+void Autopilot::Wait(float seconds) {
+    Until([] { return false; }, seconds);
+}
+
+bool Autopilot::Until(const Condition& done, float seconds, const std::function<void()>& act) {
+    for (int left = RoundToInt(seconds / Engine::kFrameTime); !done(); --left) {
+        if (left <= 0) return false;
+        if (act) act();
+        Frame();
+    }
+    return true;
+}
+
+bool Autopilot::Tap(const std::string& name, float patience) {
+    if (!Until([&] { return thumbs.Hold(name); }, patience)) return false;
+    Frame();
+    thumbs.Release(name);
+    Frame();
+    return true;
+}
+
+bool Autopilot::DismissPanels() {
+    bool any = false;
+    for (const char* name : kDismissals) any |= Tap(name, 0.0f);
+    return any;
+}
+
+}  // namespace Corvid
