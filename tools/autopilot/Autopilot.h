@@ -51,8 +51,7 @@ public:
     float TurnTowards(Vec3 point);
     /// Holds the stick towards `point`.
     void StepTowards(Vec3 point);
-
-private:
+    /// Turns towards `point` with the weapon raised, and fires while on it.
     void Attack(Vec3 point);
 };
 

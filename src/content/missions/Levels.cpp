@@ -33,6 +33,7 @@ Refs<Object> Marks(const City::Route& route) {
 
 void AddLevels(const Backstage& backstage) {
     AddRange(backstage);
+    AddClub(backstage);
 }
 
 }  // namespace Corvid::Content

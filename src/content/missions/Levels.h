@@ -32,5 +32,6 @@ Refs<Object> Marks(const City::Route& route);
 void AddLevels(const Backstage& backstage);
 
 void AddRange(const Backstage& backstage);
+void AddClub(const Backstage& backstage);
 
 }  // namespace Corvid::Content

@@ -125,6 +125,12 @@ Object& AddParkingFrame(Object& parent, Vec2 size, Color color) {
     return Show(parent, "Parking frame", m, Sheer(), Breathing());
 }
 
+Object& AddBoundary(Object& parent, Vec2 size) {
+    MeshBuilder m;
+    Fence(m, RoundedRect(size, 1.0f), 0.25f, 1.2f, 2.0f, Palette::kDanger);
+    return Show(parent, "Boundary", m, Sheer(), Breathing());
+}
+
 CarLine& AddRouteLine() {
     const Material paint{
         .texture = RouteTexture(), .blend = Blend::Alpha, .lit = false, .twoSided = true, .decal = true};

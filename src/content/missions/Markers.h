@@ -18,6 +18,9 @@ Object& AddPointer(Object& parent, float height, float size, Color color = Palet
 /// A bay on the ground, `size` in x and z, with chevrons that point along z.
 Object& AddParkingFrame(Object& parent, Vec2 size, Color color = Palette::kAccent);
 
+/// A low red fence of light round an area of `size` in x and z, which the player is not to leave.
+Object& AddBoundary(Object& parent, Vec2 size);
+
 /// A route line of its own, which is off.
 CarLine& AddRouteLine();
 

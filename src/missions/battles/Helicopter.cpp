@@ -168,6 +168,7 @@ void Helicopter::OnHit(float hit) {
 Routine Helicopter::Bursts(float firstPause, float lastPause) {
     const float pauses[] = {firstPause, 0.1f, lastPause};
     for (std::size_t i = 0; i < expls.size(); ++i) {
+        expls[i]->Self().SetActive(true);
         expls[i]->Play();
         source->PlayOneShot(explClip, i + 1 < expls.size() ? 0.9f : 0.8f);
         co_await GameSeconds(pauses[i]);

@@ -27,7 +27,7 @@ public:
     Template rocketPrefab;
     ClipPtr rocketClip, explClip;
     std::array<Ref<Object>, 2> smokes;
-    std::array<Ref<ParticleSystem>, 3> expls;
+    std::array<Ref<ParticleSystem>, 3> expls;  ///< Inactive until their first burst.
     Ref<Object> finalExplosion;
 
     std::vector<HeliWay> ways;  ///< The approach, and the points that it circles by.
@@ -42,6 +42,9 @@ public:
     /// With `d` the rocket's marker goes too.
     void StopAttack(bool d);
     void DestroyExplosionPrefab();
+
+    /// Where its next rocket will strike, or null.
+    const Object* ImpactMarker() const { return _explosion.Get(); }
 
     /// What a ray towards the player meets first.
     Vec3 DirectionToPlayer() const;

@@ -21,6 +21,7 @@ void Bandit::OnDestroy() {
 
 void Bandit::OnDead(Fraction) {
     Unmark(Self());
+    if (arrow) arrow->SetActive(false);
     if (RepeatMissionManager* director = Director()) {
         director->trig = true;
         ++director->hits;

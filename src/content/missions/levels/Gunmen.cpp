@@ -1,0 +1,42 @@
+#include "content/missions/levels/Gunmen.h"
+
+#include "content/missions/Markers.h"
+#include "core/character/StatesManager.h"
+#include "core/weapons/Weapon.h"
+#include "missions/shooting/GangActors.h"
+#include "population/people/AIManager.h"
+
+namespace Corvid::Content {
+namespace {
+
+/// By look: the brawny one, the lanky one and the stout one.
+constexpr struct {
+    int weapon;
+    int health;
+    float range;  ///< Metres from which he shoots.
+} kBandits[] = {{WeaponId::kPistol, 90, 16.0f}, {WeaponId::kUzi, 70, 13.0f}, {WeaponId::kPistol, 110, 15.0f}};
+
+}  // namespace
+
+std::vector<Template> Gangsters(const Backstage& backstage, std::function<void(Object& root, int look)> fit) {
+    std::vector<Template> gang = PersonTemplates(Role::Gangster, backstage.scene.aiCatalogue);
+    for (int look = 0; look < std::ssize(gang); ++look) {
+        gang[look] = [plain = gang[look], fit, look](Object& root) {
+            plain(root);
+            fit(root, look);
+        };
+    }
+    return gang;
+}
+
+std::vector<Template> Bandits(const Backstage& backstage) {
+    return Gangsters(backstage, [](Object& root, int look) {
+        auto& mind = root.Need<AIManager>();
+        mind.hashWeapon = kBandits[look].weapon;
+        mind.shootDistanceNormal = kBandits[look].range;
+        root.Need<StatesManager>().maxHealth = kBandits[look].health;
+        root.Add<Bandit>().arrow = AddPointer(root, 2.1f, 0.36f, Palette::kDanger);
+    });
+}
+
+}  // namespace Corvid::Content

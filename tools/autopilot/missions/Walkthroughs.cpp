@@ -1,0 +1,78 @@
+#include "autopilot/missions/Walkthroughs.h"
+
+#include <fmt/core.h>
+
+#include "autopilot/missions/Gunfights.h"
+#include "content/missions/Story.h"
+#include "core/progress/PlayerManager.h"
+#include "core/weapons/Weapon.h"
+#include "missions/director/RepeatMissionManager.h"
+#include "missions/start/DialogeSystem.h"
+
+namespace Corvid {
+namespace {
+
+using namespace WeaponId;
+using Type = RepeatMissions;
+
+constexpr int kRounds = 240;
+constexpr int kVest = 50;
+
+const Walkthrough kWalkthroughs[] = {
+    {Type::ShootingRange, WinRange},
+    {Type::NightClub, WinGangFight, {kApc9}, kVest},
+};
+
+Vec3 StartPointOf(RepeatMissions type) {
+    return Content::City::Places::Get().Start(Content::ChapterOf(type).caper).marker.position;
+}
+
+}  // namespace
+
+std::span<const Walkthrough> Walkthroughs() {
+    return kWalkthroughs;
+}
+
+const Walkthrough& WalkthroughOf(RepeatMissions type) {
+    return *std::ranges::find(kWalkthroughs, type, &Walkthrough::type);
+}
+
+Profile ProfileFor(const Walkthrough& walkthrough) {
+    const auto& saves = Content::City::Places::Get().savePoints;
+    const Vec3 start = StartPointOf(walkthrough.type);
+    const auto nearest =
+        std::ranges::min_element(saves, {}, [&](const Pose& save) { return Distance(save.position, start); });
+    return {.armour = walkthrough.armour,
+            .weapons = walkthrough.weapons,
+            .rounds = kRounds,
+            .savePoint = static_cast<int>(nearest - saves.begin()),
+            .storyStep = Content::StepOf(walkthrough.type)};
+}
+
+bool GoToStartPoint(Autopilot& pilot, RepeatMissions type) {
+    const auto talking = [] { return DialogeSystem::inst->IsOpen(); };
+    return pilot.WalkTo(StartPointOf(type), {.seconds = 200.0f, .until = talking}) && talking();
+}
+
+bool AcceptMission(Autopilot& pilot, int room) {
+    const std::string buttons[] = {"Next page", "Start", fmt::format("Room {}", room + 1)};
+    return pilot.Until([] { return RepeatMissionManager::inst->missionOn; }, 20.0f,
+                       [&] {
+                           for (const std::string& button : buttons) pilot.Tap(button, 0.0f);
+                       });
+}
+
+bool AwaitFreedom(Autopilot& pilot) {
+    pilot.thumbs.ReleaseAll();
+    const auto free = [] { return !RepeatMissionManager::inst->missionOn && !PlayerManager::inst->IsEndingPlay(); };
+    const bool freed = pilot.Until(free, 20.0f, [&] { pilot.DismissPanels(); });
+    pilot.Wait(0.5f);
+    pilot.DismissPanels();
+    return freed;
+}
+
+bool IsMissionDecided() {
+    return RepeatMissionManager::inst->missionStop;
+}
+
+}  // namespace Corvid
