@@ -33,6 +33,7 @@ constexpr CarHandling kCars[] = {
     {SwatVan,   "SWAT van",   3000, {2.15f, 2.40f, 5.4f}, 3.25f, 1.84f, 0.43f, {All,   190, 145, 5, 1.30f, 1.05f, 40}},
     {ArmyJeep,  "Army jeep",  2100, {2.10f, 1.90f, 4.6f}, 2.90f, 1.80f, 0.44f, {All,   150, 145, 5, 1.35f, 1.10f, 38}},
     {Arena,     "Arena",      1300, {1.90f, 1.40f, 4.4f}, 2.65f, 1.64f, 0.37f, {All,   140, 140, 4, 1.42f, 1.25f, 40}},
+    {Gang,      "Coupe",      1500, {1.95f, 1.36f, 4.9f}, 2.85f, 1.66f, 0.35f, {Rear,  150, 185, 4, 1.40f, 1.20f, 38}},
 };
 // clang-format on
 

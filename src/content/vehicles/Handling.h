@@ -21,7 +21,8 @@ enum class CarKind {
     Police,
     SwatVan,
     ArmyJeep,
-    Arena
+    Arena,
+    Gang
 };
 
 /// A kind of car as the road feels it. Its origin lies on the ground, midway between the axles. Lengths are metres.

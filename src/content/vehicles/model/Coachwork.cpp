@@ -1,0 +1,216 @@
+#include "content/vehicles/model/Coachwork.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/people/Seating.h"
+
+namespace Corvid::Content {
+namespace {
+
+using namespace Finish;
+
+constexpr float kArchGap = 0.07f;
+constexpr float kArchLip = 0.055f;
+constexpr float kPillarWidth = 0.06f;
+constexpr float kRearDoorLength = 0.74f;
+constexpr float kRearSeatBehind = 0.85f;
+constexpr float kGroundShade = 0.62f;
+
+/// The corners of a wheel arch, as shares of its radius along the car.
+constexpr std::array kArchCorners{1.0f, 0.87f, 0.5f, 0.0f, -0.5f, -0.87f, -1.0f};
+
+/// The y of a line through points whose x falls.
+float Along(std::span<const Vec2> line, float x) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (x >= line[i].x) return Lerp(line[i - 1].y, line[i].y, InverseLerp(line[i - 1].x, line[i].x, x));
+    }
+    return line.back().y;
+}
+
+}  // namespace
+
+const CarModel& ModelOf(CarKind kind) {
+    static std::map<CarKind, CarModel> models;
+    if (!models.contains(kind)) models.emplace(kind, Coachwork(kind).Build());
+    return models.at(kind);
+}
+
+Coachwork::Coachwork(CarKind kind)
+    : car_(HandlingOf(kind)),
+      shape_(ShapeOf(kind)),
+      nose_(shape_.belt.front().x),
+      tail_(shape_.belt.back().x),
+      cowl_(shape_.seat.x + Seating::kDoorHinge),
+      archRadius_(car_.wheelRadius + kArchGap) {
+    const float edge = shape_.seat.x + Seating::kDoorRearEdge;
+    doorways_.push_back({cowl_, edge, shape_.seat.x, MeshBuilder(), MeshBuilder()});
+    if (!shape_.rearDoors) return;
+    const float hinge = edge - kPillarWidth;
+    doorways_.push_back(
+        {hinge, hinge - kRearDoorLength, shape_.seat.x - kRearSeatBehind, MeshBuilder(), MeshBuilder()});
+}
+
+float Coachwork::Belt(float z) const {
+    return Along(shape_.belt, z);
+}
+
+float Coachwork::HalfWidth(float z) const {
+    static constexpr Vec2 kRounding[] = {{0.5f, 0.0f}, {0.12f, 0.35f}, {0.0f, 1.0f}};
+    const float atTail = tail_ < shape_.cabin.deck ? 0.7f * Along(kRounding, z - tail_) : 0.0f;
+    return 0.5f * car_.size.x * (1.0f - shape_.taper * std::max(Along(kRounding, nose_ - z), atTail));
+}
+
+float Coachwork::Underside(float z) const {
+    const float fromAxle = std::abs(std::abs(z) - 0.5f * car_.wheelbase) / archRadius_;
+    if (fromAxle < 0.99f) return car_.wheelRadius + archRadius_ * std::sqrt(1.0f - Square(fromAxle));
+    return shape_.sill + 0.08f * InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z));
+}
+
+Coachwork::Section Coachwork::SectionAt(float z) const {
+    const float width = HalfWidth(z), belt = Belt(z), under = Underside(z);
+    const float rocker = std::max(under, shape_.sill + 0.1f);
+    return {{{under < rocker ? width - 0.04f : width, under, z},
+             {width, rocker, z},
+             {width, std::max(rocker, belt - 0.11f), z},
+             {width - 0.06f, belt, z},
+             {0.62f * width, belt + 0.04f, z},
+             {0.0f, belt + 0.055f, z}}};
+}
+
+/// Every length at which the body's section changes, from the nose back.
+std::vector<float> Coachwork::Stations() const {
+    std::vector<float> stations{nose_ - 0.12f, nose_ - 0.5f, tail_ + 0.12f, shape_.cabin.deck};
+    for (const Vec2 point : shape_.belt) stations.push_back(point.x);
+    for (const Doorway& doorway : doorways_) stations.insert(stations.end(), {doorway.front, doorway.rear});
+    for (const float axle : {0.5f * car_.wheelbase, -0.5f * car_.wheelbase}) {
+        for (const float corner : kArchCorners) stations.push_back(axle + corner * archRadius_);
+    }
+    std::erase_if(stations, [&](float z) { return z < tail_; });
+    std::ranges::sort(stations, std::greater{});
+    stations.erase(std::unique(stations.begin(), stations.end(), [](float a, float b) { return a - b < 1e-3f; }),
+                   stations.end());
+    return stations;
+}
+
+Coachwork::Doorway* Coachwork::DoorwayAt(float z) {
+    const auto found = std::ranges::find_if(doorways_, [&](const Doorway& d) { return z < d.front && z > d.rear; });
+    return found == doorways_.end() ? nullptr : &*found;
+}
+
+/// The band of the body between two stations.
+void Coachwork::Flank(float front, float rear) {
+    const Section a = SectionAt(front), b = SectionAt(rear);
+    const float middle = 0.5f * (front + rear);
+    const bool inCabin = middle < cowl_ && middle > shape_.cabin.deck;
+    const bool open = inCabin || (shape_.back == CarBack::Bed && middle < cowl_);
+    Doorway* doorway = DoorwayAt(middle);
+    const auto strip = [&](MeshBuilder& m, const Brush& brush, int row, Vec3 facing) {
+        Face(With(m, brush), {a[row], a[row + 1], b[row + 1], b[row]}, facing);
+    };
+    strip(half_, shape_.rugged ? kTrim : kDarkPaint, 0, kRight);
+    const Brush& paint = doorway && shape_.kind == CarKind::Police ? kWhitePaint : kPaint;
+    for (const int row : {1, 2}) strip(doorway ? doorway->skin : open ? hollow_ : half_, paint, row, kRight + kUp);
+    if (open) return;
+    for (const int row : {3, 4}) strip(half_, kPaint, row, kUp);
+}
+
+void Coachwork::Bulkhead(float z, const Brush& brush, Vec3 facing) {
+    const Section section = SectionAt(z);
+    std::vector<Vec3> corners(section.begin(), section.end());
+    corners.push_back(section.front().WithX(0.0f));
+    Face(With(half_, brush), corners, facing);
+}
+
+/// The lip round a wheel, and the dark well behind it.
+void Coachwork::Arch(float axle) {
+    const float wall = 0.5f * car_.track - 0.28f;
+    const float flare = shape_.rugged ? 0.05f : 0.025f;
+    const Vec3 hub{0.0f, car_.wheelRadius, axle};
+    std::vector<Vec3> edge, well;
+    for (const float corner : kArchCorners) edge.push_back(SectionAt(axle + corner * archRadius_)[0]);
+    for (const Vec3 point : edge) well.push_back(point.WithX(wall));
+    const auto lip = [&](Vec3 p) { return p.WithX(HalfWidth(p.z) + flare); };
+    const auto root = [&](Vec3 p) {
+        const Vec3 outwards = (p.WithX(0.0f) - hub).WithY(std::max(0.0f, p.y - hub.y)).Normalized();
+        return p.WithX(HalfWidth(p.z) - 0.004f) + outwards * (kArchLip + flare * 0.5f);
+    };
+    for (std::size_t i = 1; i < edge.size(); ++i) {
+        const Vec3 a = edge[i - 1], b = edge[i];
+        Face(With(half_, shape_.rugged ? kTrim : kPaint), {lip(a), lip(b), root(b), root(a)}, kRight);
+        Face(With(half_, kVoid), {lip(a), lip(b), well[i], well[i - 1]}, hub - (a + b).WithX(0.0f) * 0.5f);
+    }
+    Face(half_, well, kRight);
+}
+
+MeshData Coachwork::DoorModel(const Doorway& doorway) const {
+    MeshBuilder m;
+    m.Append(doorway.skin.Data());
+    m.Append(doorway.trim.Data());
+    m.Darken(shape_.sill, Belt(0.0f) - 0.1f, kGroundShade);
+    return m.Take();
+}
+
+MeshPtr Coachwork::Wreck(const MeshData& body, const CarModel& model) const {
+    constexpr float kSag = 0.3f;  ///< Of the wheels' radius, with the tyres burnt away.
+    MeshBuilder m;
+    const auto sunk = m.Push(At(-kUp * (kSag * car_.wheelRadius)));
+    m.Append(body);
+    for (const CarModel::Row& row : model.rows) {
+        m.Append(row.rightDoor.solid->Data(), At(row.hinge, -8.0f));
+        m.Append(row.leftDoor.solid->Data(), At(row.hinge.WithX(-row.hinge.x), 28.0f));
+    }
+    const MeshData rim = WheelModel((1.0f - kSag) * car_.wheelRadius, shape_.wheel);
+    m.Mirrored([&] {
+        for (const int wheel : {1, 3}) m.Append(rim, At(car_.WheelCentre(wheel)));
+    });
+    return Charred(m.Data());
+}
+
+CarModel Coachwork::Build() {
+    const std::vector<float> stations = Stations();
+    for (std::size_t i = 1; i < stations.size(); ++i) Flank(stations[i - 1], stations[i]);
+    for (const float axle : {0.5f * car_.wheelbase, -0.5f * car_.wheelbase}) {
+        if (axle > tail_) Arch(axle);
+    }
+    Cabin();
+    Nose();
+    Tail();
+    Extras();
+
+    MeshBuilder body, distant;
+    body.Mirrored([&] {
+        body.Append(half_.Data());
+        body.Append(hollow_.Data());
+    });
+    body.Append(whole_.Data());
+    body.Darken(shape_.sill, Belt(0.0f) - 0.1f, kGroundShade);
+    distant.Append(body.Data());
+    body.Mirrored([&] { body.Append(Lining(hollow_.Data())); });
+    body.Append(inside_.Data());
+
+    CarModel model{.body = Split(body.Data()),
+                   .wheel = Mesh::Make(WheelModel(car_.wheelRadius, shape_.wheel)),
+                   .distantWheel = Mesh::Make(WheelModel(car_.wheelRadius, shape_.wheel, true)),
+                   .headLamp = headLamp_,
+                   .tailLamp = tailLamp_,
+                   .bonnet = {0.0f, Belt(cowl_), 0.5f * (nose_ + cowl_)},
+                   .lightBar = {0.38f, shape_.cabin.height + 0.1f, shape_.cabin.roofFront - 0.45f}};
+    for (const Doorway& doorway : doorways_) {
+        const Vec3 hinge{HalfWidth(doorway.front), 0.0f, doorway.front};
+        MeshBuilder right, left;
+        right.Append(DoorModel(doorway), At(-hinge));
+        right.Append(Lining(doorway.skin.Data()), At(-hinge));
+        left.Append(right.Data(), kMirror);
+        distant.Mirrored([&] { distant.Append(DoorModel(doorway)); });
+        model.rows.push_back({{hinge.x - Seating::kDoorAside, shape_.seat.y, doorway.seat},
+                              hinge,
+                              Split(right.Data()),
+                              Split(left.Data())});
+    }
+    model.distant = distant.Build();
+    model.wreck = Wreck(body.Data(), model);
+    return model;
+}
+
+}  // namespace Corvid::Content

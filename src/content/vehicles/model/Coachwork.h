@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+
+#include "content/vehicles/model/CarShape.h"
+#include "content/vehicles/model/Finish.h"
+
+namespace Corvid::Content {
+
+/// The meshes and measures of a kind of car. Whatever is sided is given for the right side.
+struct CarModel {
+    struct Row {
+        Vec3 seat;
+        Vec3 hinge;
+        Finish::Shell rightDoor, leftDoor;  ///< About their hinges.
+    };
+
+    Finish::Shell body;
+    MeshPtr distant;  ///< With its doors shut, and nothing inside.
+    MeshPtr wheel, distantWheel;
+    MeshPtr wreck;
+    std::vector<Row> rows;  ///< The front seats, and then the rear ones if they have doors.
+    Vec3 headLamp, tailLamp;
+    Vec3 bonnet;
+    Vec3 lightBar;
+};
+
+/// Made on first use, and shared from then on.
+const CarModel& ModelOf(CarKind kind);
+
+/// Builds a car's body by lofting its side profile. It models the right half, and mirrors that.
+class Coachwork {
+public:
+    explicit Coachwork(CarKind kind);
+    CarModel Build();
+
+private:
+    struct Doorway {
+        float front = 0.0f;
+        float rear = 0.0f;
+        float seat = 0.0f;
+        MeshBuilder skin;  ///< Gets a lining.
+        MeshBuilder trim;
+    };
+
+    /// From the underside round to the middle of the top.
+    using Section = std::array<Vec3, 6>;
+    using Corners = std::array<Vec3, 4>;
+
+    // Measures at a length z.
+    float Belt(float z) const;
+    float HalfWidth(float z) const;
+    float Underside(float z) const;
+    Section SectionAt(float z) const;
+    Vec3 WindowFoot(float z) const { return SectionAt(z)[3]; }
+    Vec3 RoofEdge(float z) const;
+    std::vector<float> Stations() const;
+    Doorway* DoorwayAt(float z);
+
+    // The shell.
+    void Flank(float front, float rear);
+    void Bulkhead(float z, const Brush& brush, Vec3 facing);
+    void Arch(float axle);
+    void Cabin();
+    void SideWindows();
+    void Roof();
+    void Interior();
+
+    /// A framed window, whose corners run from the foot up, along the top, and down again.
+    static void Pane(MeshBuilder& m, const Corners& corners, Vec3 facing, Vec2 border, const Brush& frame);
+
+    // Trim.
+    void Nose();
+    void Tail();
+    void Bumper(float end, float height, const Brush& brush);
+    void DoorTrim(Doorway& doorway);
+
+    /// Flat markings: on the side between two lengths, on the nose or tail at `z`, and along the bonnet, roof or boot.
+    void SidePatch(const Brush& brush, float front, float rear, float bottom, float top, float lift = 0.006f);
+    void EndPatch(const Brush& brush, float z, Vec2 from, Vec2 to, float lift = 0.006f);
+    void TopStripe(const Brush& brush, float inner, float outer);
+
+    // What sets each kind apart.
+    void Extras();
+    void Wing(float height);
+    void BullBar();
+    void SpareWheel();
+    void LightBar();
+    void LoadBed();
+    void RearFrame();
+    void DressSports();
+    void DressOffRoader();
+    void DressVan();
+    void DressTaxi();
+    void DressCargoVan();
+    void DressTruck();
+    void DressPolice();
+    void DressSwatVan();
+    void DressArmyJeep();
+    void DressArena();
+    void DressGang();
+
+    MeshData DoorModel(const Doorway& doorway) const;
+    MeshPtr Wreck(const MeshData& body, const CarModel& model) const;
+
+    const CarHandling& car_;
+    const CarShape& shape_;
+    float nose_, tail_, cowl_;
+    float archRadius_;
+    std::vector<Doorway> doorways_;
+    MeshBuilder half_;    ///< Mirrored.
+    MeshBuilder hollow_;  ///< Mirrored and lined.
+    MeshBuilder whole_;
+    MeshBuilder inside_;  ///< Left out in the distance.
+    Vec3 headLamp_, tailLamp_;
+};
+
+}  // namespace Corvid::Content
