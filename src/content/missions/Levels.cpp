@@ -33,6 +33,10 @@ Refs<Object> Marks(const City::Route& route) {
 
 void AddLevels(const Backstage& backstage) {
     AddRange(backstage);
+    AddSniperRoof(backstage);
+    AddRocketRoof(backstage);
+    AddGangYard(backstage);
+    AddGunshipBattles(backstage);
     AddClub(backstage);
 }
 

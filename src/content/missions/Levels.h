@@ -32,6 +32,10 @@ Refs<Object> Marks(const City::Route& route);
 void AddLevels(const Backstage& backstage);
 
 void AddRange(const Backstage& backstage);
+void AddSniperRoof(const Backstage& backstage);
+void AddRocketRoof(const Backstage& backstage);
+void AddGangYard(const Backstage& backstage);
+void AddGunshipBattles(const Backstage& backstage);
 void AddClub(const Backstage& backstage);
 
 }  // namespace Corvid::Content

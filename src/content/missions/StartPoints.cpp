@@ -38,11 +38,18 @@ std::shared_ptr<const Events::EventSystem> EndActionOf(const Chapter& chapter) {
     return Share(Events::EndDialoge_2(chapter.type, 0, chapter.warning != nullptr));
 }
 
+std::string WithoutKeys(std::string text) {
+    for (std::size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (")) {
+        text.erase(open, text.find(')', open) + 1 - open);
+    }
+    return text;
+}
+
 std::shared_ptr<Dialoge> DialogueOf(const Chapter& chapter, const std::vector<Sprite>& portraits) {
     Dialoge dialogue{.portraits = portraits, .endDial = EndActionOf(chapter)};
     for (const Line& line : chapter.lines) {
         const int speaker = static_cast<int>(line.voice);
-        dialogue.pages.push_back({line.text, speaker, Speakers()[speaker].name, line.phones});
+        dialogue.pages.push_back({line.text, speaker, Speakers()[speaker].name, line.phones, WithoutKeys(line.text)});
     }
     return Share(std::move(dialogue));
 }

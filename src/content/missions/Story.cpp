@@ -25,7 +25,7 @@ const Chapter kStory[] = {
      {{Pica, "There you are, dear. Mr Gannet has won my pier at bingo. He was also calling the numbers.", kPhones},
       {You, "Shall I find you a lawyer?"},
       {Pica, "How sweet. No. Dunnock is expecting you."},
-      {Dunnock, "Pick a room and take the gun I lend you. Aim (right mouse button), then fire (left). Five hits in six pay in full."}}},
+      {Dunnock, "Pick a room and take the gun I lend you. Hold aim (right button), put the cross on the target and fire (left button). Five in six pay in full."}}},
 
     {Type::CarPoints, Caper::CarRace, "The Interview", 2000, Sound::MissionDrive,
      {{Wren, "So you're the nephew. Pica says you can drive. She also says she's forty."},
@@ -40,8 +40,8 @@ const Chapter kStory[] = {
 
     {Type::Sniper, Caper::Sniper, "Bird's-Eye View", 0, Sound::MissionFight,
      {{Pica, "Gannet's collectors cross the plaza today, to squeeze my old stallholders. I've booked you a roof.", kPhones},
-      {Dunnock, "Take my rifle, and aim (right mouse button) to look through the scope. They're the ones under the red arrows."},
-      {Dunnock, "A hundred a head. They'll run once you've fired, so shoot where they're going, not where they've been."}}},
+      {Dunnock, "Take my rifle, and hold aim (right button) to look through the scope. They're the ones under the red arrows."},
+      {Dunnock, "A hundred a head. They'll run once you've fired, so don't miss. Or miss quickly."}}},
 
     {Type::CarTheftUnderway, Caper::RoadTheft, "Moving Violation", 4000, Sound::MissionDrive,
      {{Gannet, "You took my car. I have bought another, and this one will never be parked. Ha!", kPhones},
@@ -66,8 +66,8 @@ const Chapter kStory[] = {
     {Type::NightClub, Caper::NightClub, "Last Dance", 7000, Sound::Club,
      {{Pica, "His captains are celebrating at the club. On my tab.", kPhones},
       {You, "Am I on the guest list?"},
-      {Pica, "You're the surprise. Six men in red, round the edge of the room. Mind the dancers: hurt six and we're finished."}},
-     "Six armed men at close quarters. Body armour and an automatic gun will help."},
+      {Pica, "You're the surprise. Ten men, under the red arrows. Mind the dancers: lose as many of those and we're finished."}},
+     "Ten armed men at close quarters. Body armour and an automatic gun will help."},
 
     {Type::HeliPoints, Caper::HelicopterFlight, "As the Crow Flies", 8000, Sound::MissionDrive,
      {{Wren, "Gannet's gone to ground, so we'll look from the air. Ever flown a helicopter?"},

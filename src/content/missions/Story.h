@@ -23,7 +23,7 @@ std::span<const Speaker> Speakers();
 
 struct Line {
     Voice voice;
-    const char* text;
+    const char* text;  ///< Names keys in brackets, which a touch screen leaves out.
     bool phones = false;
 };
 

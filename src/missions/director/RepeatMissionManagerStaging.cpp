@@ -136,6 +136,8 @@ void RepeatMissionManager::TakeWeaponBack() {
     PlayerStates().EquipRuntimeWeapon(WeaponId::kFists);
     AnimationWeapon::inst->ReInit();
     PlayerManager::inst->Init(false, true);
+    // That has cleared it, but the shop stays shut until the success is over.
+    missionOn = true;
 }
 
 int RepeatMissionManager::DrawOther(int count, int last) {

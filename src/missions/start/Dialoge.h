@@ -13,6 +13,7 @@ struct Dialoge {
         int idSprite = 0;  ///< Of `portraits`.
         std::string nameNPS;
         bool anim = false;  ///< Opens with the phone ringing.
+        std::string touchText;  ///< Shown instead on a touch screen, if there is one.
     };
 
     std::vector<Page> pages;

@@ -2,6 +2,7 @@
 
 #include "core/services/AudioManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +40,10 @@ void DialogeSystem::Dismiss() {
     if (dialogeUI) dialogeUI->Self().SetActive(false);
 }
 
+const std::string& DialogeSystem::Words() const {
+    return Input::IsTouchMode() && !Page().touchText.empty() ? Page().touchText : Page().text;
+}
+
 void DialogeSystem::ShowSpeaker() {
     nameNPS->text = Page().nameNPS;
     portrait->sprite = currentDialoge->portraits.at(Page().idSprite);
@@ -73,7 +78,7 @@ Routine DialogeSystem::Ding() {
 Routine DialogeSystem::AnimateText() {
     AudioManager::inst->TextAudio(true);
     done = false;
-    const std::string text = Page().text;
+    const std::string text = Words();
     for (std::size_t typed = 1; typed <= text.size(); ++typed) {
         if (Continues(text[typed])) continue;
         textDialoge->text = kIndent + text.substr(0, typed);
@@ -85,7 +90,7 @@ Routine DialogeSystem::AnimateText() {
 void DialogeSystem::CompletePage() {
     StopRoutines(kTyping);
     AudioManager::inst->TextAudio(false);
-    textDialoge->text = kIndent + Page().text;
+    textDialoge->text = kIndent + Words();
     arrow->SetActive(true);
     done = true;
 }

@@ -30,6 +30,7 @@ public:
 private:
     void OnCreate() override { inst = this; }
     const Dialoge::Page& Page() const { return currentDialoge->pages.at(currentMsg); }
+    const std::string& Words() const;
     void ShowSpeaker();
     void BeginPage();
     void CompletePage();

@@ -20,7 +20,12 @@ constexpr int kVest = 50;
 
 const Walkthrough kWalkthroughs[] = {
     {Type::ShootingRange, WinRange},
+    {Type::Sniper, WinSniper},
+    {Type::RPG, WinRocket},
     {Type::NightClub, WinGangFight, {kApc9}, kVest},
+    {Type::KillingBandits, WinGangFight, {kApc9}, kVest},
+    {Type::BattleHelic, WinGunshipBattle, {kAk47}, kVest},
+    {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest},
 };
 
 Vec3 StartPointOf(RepeatMissions type) {

@@ -82,9 +82,10 @@ void StageAndBooths(Site& site) {
     Letters(site.indoors.Paint(kNeons[0], 0.0f, 1.0f), "THE ROOST", {0, 5.2f, 33.7f}, 1.6f);
 }
 
+/// Painted in quiet colours, so that nobody takes it for a target.
 void Roundel(MeshBuilder& m, float radius) {
     for (int ring = 0; ring < 5; ++ring) {
-        m.Paint(ring % 2 ? kChalk : kDanger)
+        m.Paint(ring % 2 ? kCream : kTeal)
             .Polygon(AtZ(Circle({}, radius * (1.0f - ring * 0.2f), 16), ring * -0.01f), -kForward);
     }
 }
@@ -102,10 +103,9 @@ void Lanes(MeshBuilder& m) {
         for (float z = 9.0f; z < 36.0f; z += 6.0f)
             m.Within(At({turn < 180.0f ? 8.85f : -8.85f, 3.2f, z}, turn), [&] { Roundel(m, 1.0f); });
     }
-    for (const float x : {-6.6f, 6.6f}) m.Within(At({x, 4.4f, 39.8f}), [&] { Roundel(m, 1.1f); });
     for (const float x : {-4.2f, 3.4f, 4.1f})
         m.Paint(kOlive).ChamferedBox({x, 0.97f, kRangeCounter}, {0.5f, 0.24f, 0.3f}, 0.02f);
-    m.Paint(kSand.Shaded(0.8f)).ExtrudeX({{36, 0}, {39.9f, 0}, {39.9f, 3.2f}}, -8.9f, 8.9f);
+    m.Paint(kIron.Shaded(1.5f)).ExtrudeX({{36, 0}, {39.9f, 0}, {39.9f, 3.2f}}, -8.9f, 8.9f);
     Letters(m.Paint(kDanger, 0.0f, 1.0f), "BULLSEYE", {0, 4.4f, 39.7f}, 1.2f);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "population/people/AIManager.h"
+#include "population/people/MissionEnemy.h"
 
 namespace Corvid::Content {
 namespace {
@@ -14,6 +16,16 @@ constexpr float kBeat = 0.5f;       ///< Seconds.
 constexpr float kRigHeight = 1.7f;  ///< Metres above the venue's lights.
 constexpr float kBeamLength = 8.0f;
 constexpr int kWomen = 2;  ///< The first of the dancers' looks.
+
+// Metres, in the noise and the dark.
+constexpr float kEarshot = 8.0f;
+constexpr float kSight = 11.0f;
+
+/// So that the gang wakes a few at a time, and the dancing goes on in the line of fire.
+void Deafen(Object& root, int /*look*/) {
+    root.Need<AIManager>().reactionDistance = kEarshot;
+    if (auto* watcher = root.Get<MissionEnemy>()) watcher->viewRadius = kSight;
+}
 
 MeshPtr BeamMesh(Color gel) {
     MeshBuilder m;
@@ -66,9 +78,9 @@ void AddClub(const Backstage& backstage) {
     std::vector<Template> dancers = PersonTemplates(Role::Dancer, backstage.scene.aiCatalogue);
     std::ranges::rotate(dancers, dancers.begin() + kWomen);
     backstage.director.missions_Club.push_back({.nightClub = BuildLightShow,
-                                                .dancers = dancers,
+                                                .dancers = Fitted(dancers, Deafen),
                                                 .dancers_pos = Marks(club.dancers),
-                                                .bandits = Bandits(backstage),
+                                                .bandits = Fitted(Bandits(backstage), Deafen),
                                                 .bandits_pos = Marks(club.gang),
                                                 .player_pos = Mark(club.player),
                                                 .end_player_pos = terms.player,

@@ -18,24 +18,23 @@ constexpr struct {
 
 }  // namespace
 
-std::vector<Template> Gangsters(const Backstage& backstage, std::function<void(Object& root, int look)> fit) {
-    std::vector<Template> gang = PersonTemplates(Role::Gangster, backstage.scene.aiCatalogue);
-    for (int look = 0; look < std::ssize(gang); ++look) {
-        gang[look] = [plain = gang[look], fit, look](Object& root) {
+std::vector<Template> Fitted(std::vector<Template> people, const std::function<void(Object& root, int look)>& fit) {
+    for (int look = 0; look < std::ssize(people); ++look) {
+        people[look] = [plain = people[look], fit, look](Object& root) {
             plain(root);
             fit(root, look);
         };
     }
-    return gang;
+    return people;
 }
 
 std::vector<Template> Bandits(const Backstage& backstage) {
-    return Gangsters(backstage, [](Object& root, int look) {
+    return Fitted(PersonTemplates(Role::Gangster, backstage.scene.aiCatalogue), [](Object& root, int look) {
         auto& mind = root.Need<AIManager>();
         mind.hashWeapon = kBandits[look].weapon;
         mind.shootDistanceNormal = kBandits[look].range;
         root.Need<StatesManager>().maxHealth = kBandits[look].health;
-        root.Add<Bandit>().arrow = AddPointer(root, 2.1f, 0.36f, Palette::kDanger);
+        root.Add<Bandit>().arrow = AddPointer(root, 2.05f, 0.5f, Palette::kDanger);
     });
 }
 

@@ -57,7 +57,7 @@ Object& AddMessage(Object& panels) {
 
 Object& AddBanner(Object& panels, std::string name, const Place& place, const Style& style) {
     Object& banner = Box(panels, std::move(name), place);
-    Label(banner, "Text", Fill(), "", style);
+    Label(banner, "Text", Fill(), "", style).format.lineHeight = 1.0f;
     const AnimClip up = AnimClip()
                             .Scale("Text", {{0.0f, 0.5f}, {0.4f, 1.0f, Ease::Back}})
                             .Drive("Text", SetAlpha, {{0.0f, 0.0f}, {0.2f, 1.0f}});
