@@ -9,7 +9,7 @@
 #include "missions/start/MissionTimer.h"
 #include "platform/store/Store.h"
 #include "population/police/PoliceManager.h"
-#include "support/GameTest.h"
+#include "support/PlayTest.h"
 
 namespace Corvid {
 namespace {
@@ -21,7 +21,7 @@ std::vector<RepeatMissions> TypesWithAWalkthrough() {
 }
 
 /// Each begins at a save point, walks to the start point and accepts the mission.
-class Story : public GameTest, public testing::WithParamInterface<RepeatMissions> {
+class Story : public PlayTest, public testing::WithParamInterface<RepeatMissions> {
 protected:
     void SetUp() override {
         StartGame(ProfileFor(WalkthroughOf(GetParam())));
@@ -62,8 +62,6 @@ protected:
         EXPECT_LT(Distance(PlayerPosition(), director.currentMission.playerPos->Position()), 3.0f);
         EXPECT_TRUE(Minimap::Inst()->IconOf(StartPoint(Step()).Self()));
     }
-
-    Autopilot pilot;
 };
 
 TEST_P(Story, IsWonByTheControlsAndPaysAndMovesOn) {

@@ -23,6 +23,7 @@ using namespace Theme;
 // Metres.
 constexpr float kRadius = 1.9f;
 constexpr float kHeight = 3.2f;
+constexpr float kFlownHeight = 22.0f;  ///< Of the one that a helicopter can take, clear of the street lamps.
 constexpr float kLabelHeight = 3.3f;
 constexpr float kLabelRange = 60.0f;
 
@@ -57,15 +58,17 @@ std::shared_ptr<Dialoge> DialogueOf(const Chapter& chapter, const std::vector<Sp
 Object& AddTrigger(Object& point, const Chapter& chapter, const std::vector<Sprite>& portraits) {
     Object& trigger = point.AddChild("Trigger");
     trigger.SetLayer(Layer::kVolumes);
-    AddBeacon(trigger, kRadius, kHeight);
-    trigger.Add<SphereCollider>({.radius = kRadius, .centre = kUp * 0.6f, .trigger = true});
+    const bool flown = chapter.type == RepeatMissions::HeliPoints;
+    const float height = flown ? kFlownHeight : kHeight;
+    AddBeacon(trigger, kRadius, height);
+    trigger.Add<CapsuleCollider>({.radius = kRadius, .height = height + kRadius, .centre = kUp * (0.5f * (height - kRadius)), .trigger = true});
     Mission& mission = trigger.Add<Mission>();
     mission.dialoge = DialogueOf(chapter, portraits);
     mission.endDial = mission.dialoge->endDial;
     mission.textMes = "Lose the police first";
     mission.timeMes = 3.0f;
     mission.inCar = true;
-    mission.inHeli = chapter.type == RepeatMissions::HeliPoints;
+    mission.inHeli = flown;
     return trigger;
 }
 

@@ -8,11 +8,16 @@
 #include "platform/physics/Collider.h"
 #include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/craft/HelicopterController.h"
 
 namespace Corvid {
 namespace {
 
 constexpr float kStoppedSpeedSquared = 10.0f;
+
+bool IsFlownByPlayer(const Object& vehicle) {
+    return vehicle.Get<HelicopterController>() && GameManager::instance->player->IsWithin(vehicle);
+}
 
 }  // namespace
 
@@ -23,7 +28,7 @@ bool Mission::IsOnOffer() const {
 
 void Mission::OnTriggerEnter(Collider& other) {
     if (!IsOnOffer()) return;
-    if (inHeli && BelongsToVehicle(other) && GameManager::instance->player->IsWithin(other.Self().Root())) {
+    if (inHeli && IsFlownByPlayer(other.Self().Root())) {
         Time::SetScale(0.0f);
         endDial->Something();
     } else if (IsPlayer(other) && !withStars && PoliceManager::inst->stars > 0) {

@@ -1,0 +1,126 @@
+#include "MissionTest.h"
+#include "content/missions/Story.h"
+#include "content/vehicles/Vehicles.h"
+#include "core/progress/ProfileKeys.h"
+#include "missions/start/DialogeSystem.h"
+#include "missions/start/Mission.h"
+#include "missions/start/MissionTimer.h"
+#include "missions/start/QueueMissions.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Body.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Text.h"
+#include "population/police/PoliceManager.h"
+
+namespace Corvid {
+namespace {
+
+class StartPoints : public MissionTest {
+protected:
+    static MissionTimer& PointOf(Type type) { return *Hub().missions.at(Content::StepOf(type)); }
+    static bool IsTalking() { return DialogeSystem::inst->IsOpen(); }
+
+    /// True when its dialogue opens.
+    bool StepInto(Type type) {
+        const Pose marker = PointOf(type).Self().WorldPose();
+        for (const Pose& pose : {marker * At(kForward * 5.0f), marker}) {
+            PutPlayerAt(pose);
+            pilot.Wait(0.2f);
+        }
+        return IsTalking();
+    }
+
+    static Object& Board(DriveVehicle::Vehicle kind, const Template& vehicle, const Pose& pose) {
+        Object& made = Instantiate(vehicle, pose.position, pose.rotation);
+        Player().Self().Need<DriveVehicle>().FastIn(kind, made);
+        return made;
+    }
+};
+
+TEST_F(StartPoints, TurnAwayAWantedPlayerAndOneWhoHasJustWon) {
+    PoliceManager::inst->PlusStar(1);
+    EXPECT_FALSE(StepInto(Type::Sniper));
+    PoliceManager::inst->ClearStars();
+
+    Hub().OnMissions(Type::Sniper, 0);
+    EXPECT_FALSE(StepInto(Type::Sniper));
+    EXPECT_EQ(PointOf(Type::Sniper).textTimer->text, "1:59");
+
+    // A range room's success must not cut another point's wait short.
+    pilot.Wait(60.0f);
+    Hub().OnMissions(Type::ShootingRange, 1);
+    pilot.Wait(55.0f);
+    EXPECT_FALSE(StepInto(Type::Sniper));
+    pilot.Wait(5.0f);
+    EXPECT_FALSE(StepInto(Type::ShootingRange));
+    EXPECT_TRUE(StepInto(Type::Sniper));
+}
+
+TEST_F(StartPoints, TakeACarOnlyOnceItHasStopped) {
+    const Pose marker = PointOf(Type::HeliPoints).Self().WorldPose();
+    Body& car = Board(DriveVehicle::Vehicle::Car, Content::CarTemplate(Content::CarKind::Saloon), marker).Need<Body>();
+    pilot.Until(IsTalking, 0.3f, [&] { car.SetVelocity(marker.Forward() * 4.0f); });
+    EXPECT_FALSE(IsTalking());
+    EXPECT_EQ(Time::Scale(), 1.0f) << "a car was taken for a helicopter";
+
+    car.SetVelocity(kZero);
+    EXPECT_TRUE(pilot.Until(IsTalking, 0.3f));
+    EXPECT_NE(Player().curState, CharState::car);
+    EXPECT_TRUE(AcceptMission(pilot));
+}
+
+TEST_F(StartPoints, AHelicopterStopsTheGameUntilItsPanelIsClosed) {
+    const Pose above = PointOf(Type::HeliPoints).Self().WorldPose() * At(kUp * 15.0f);
+    Board(DriveVehicle::Vehicle::Heli, [](Object& root) { Content::BuildHelicopter(root); }, above);
+    pilot.Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+    EXPECT_TRUE(pilot.Tap("Not yet"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(Director().missionOn);
+}
+
+TEST_F(StartPoints, OnlyTheCurrentStepMovesTheStoryOn) {
+    QueueMissions& order = *TheOnly<QueueMissions>();
+    Store::SetInt(Keys::kQueueMis, 1);
+    order.Init();
+    order.CheckQueue(Type::ShootingRange, 2);
+    EXPECT_FALSE(order.missions[2].misStart->IsActive());
+    order.CheckQueue(order.missions[1].misName, 0);
+    EXPECT_TRUE(order.missions[2].misStart->IsActive());
+    EXPECT_FALSE(order.missions[3].misStart->IsActive());
+}
+
+TEST_F(StartPoints, ATapCompletesAPageBeforeItTurnsItAndEveryPageFitsTheBox) {
+    const DialogeSystem& box = *DialogeSystem::inst;
+    for (const auto& point : Hub().missions) {
+        const auto dialogue = point->mission->Need<Mission>().dialoge;
+        DialogeSystem::inst->StartDialoge(dialogue);
+        pilot.Wait(1.0f);
+        EXPECT_FALSE(box.arrow->IsActive());
+        pilot.Tap("Next page");
+        EXPECT_EQ(box.textDialoge->text, "    " + dialogue->pages.front().touchText);
+        for (const Dialoge::Page& page : dialogue->pages) {
+            box.textDialoge->text = "    " + page.text;
+            box.textDialoge->format.leastScale = 1.0f;
+            EXPECT_FALSE(box.textDialoge->IsClipped()) << page.text;
+        }
+    }
+}
+
+TEST_F(StartPoints, ARecordThatDoesNotExistStartsNothing) {
+    Director().StartMission(Type::Sniper, 7);
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    EXPECT_FALSE(Director().missionOn);
+}
+
+TEST_F(StartPoints, AnEntryWithoutASnapshotStillGivesHisWeaponsBack) {
+    BeginArmed(Type::Sniper, WeaponId::kSniper);
+    Progress().RefuseMission();
+    ASSERT_TRUE(AwaitFreedom(pilot));
+    EXPECT_FALSE(pilot.Equip(WeaponId::kSniper));
+    EXPECT_TRUE(pilot.Equip(WeaponId::kPistol));
+    EXPECT_EQ(Player().curWeapon->Rounds(), Profile{}.rounds);
+}
+
+}  // namespace
+}  // namespace Corvid
