@@ -40,8 +40,9 @@ TEST_F(Gunship, KillsAPlayerWhoStandsStillButNotAtOnce) {
 TEST_F(Gunship, TakesTheFarthestPointWhenNoneIsFarEnough) {
     Begin(Type::BattleHelic);
     Helicopter& gunship = AwaitBattle();
-    const Ref<Object> farthest = std::ranges::max(
-        gunship.ways[1].points, {}, [](const Ref<Object>& point) { return SquaredDistanceToPlayer(point->Position()); });
+    const Ref<Object> farthest = std::ranges::max(gunship.ways[1].points, {}, [](const Ref<Object>& point) {
+        return SquaredDistanceToPlayer(point->Position());
+    });
     gunship.radiusReact = 500.0f;
     EXPECT_TRUE(pilot.Until([&] { return Distance(gunship.Self().Position(), farthest->Position()) < 11.0f; }, 8.0f));
 }

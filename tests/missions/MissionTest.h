@@ -48,7 +48,8 @@ protected:
     }
 
     static void Kill(const Component& person) {
-        person.Self().Need<StatesManager>().ExplosionHit(1000.0f, Fraction::Friend, StatesManager::ExplosFrom::Rocket, true);
+        person.Self().Need<StatesManager>().ExplosionHit(1000.0f, Fraction::Friend, StatesManager::ExplosFrom::Rocket,
+                                                         true);
     }
 
     /// The first T on an object of the mission.

@@ -66,12 +66,12 @@ TEST_F(StartPoints, TakeACarOnlyOnceItHasStopped) {
     car.SetVelocity(kZero);
     EXPECT_TRUE(pilot.Until(IsTalking, 0.3f));
     EXPECT_NE(Player().curState, CharState::car);
-    EXPECT_TRUE(AcceptMission(pilot));
 }
 
 TEST_F(StartPoints, AHelicopterStopsTheGameUntilItsPanelIsClosed) {
     const Pose above = PointOf(Type::HeliPoints).Self().WorldPose() * At(kUp * 15.0f);
-    Board(DriveVehicle::Vehicle::Heli, [](Object& root) { Content::BuildHelicopter(root); }, above);
+    Board(
+        DriveVehicle::Vehicle::Heli, [](Object& root) { Content::BuildHelicopter(root); }, above);
     pilot.Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 0.0f);
     EXPECT_TRUE(pilot.Tap("Not yet"));

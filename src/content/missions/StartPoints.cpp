@@ -61,7 +61,8 @@ Object& AddTrigger(Object& point, const Chapter& chapter, const std::vector<Spri
     const bool flown = chapter.type == RepeatMissions::HeliPoints;
     const float height = flown ? kFlownHeight : kHeight;
     AddBeacon(trigger, kRadius, height);
-    trigger.Add<CapsuleCollider>({.radius = kRadius, .height = height + kRadius, .centre = kUp * (0.5f * (height - kRadius)), .trigger = true});
+    trigger.Add<CapsuleCollider>(
+        {.radius = kRadius, .height = height + kRadius, .centre = kUp * (0.5f * (height - kRadius)), .trigger = true});
     Mission& mission = trigger.Add<Mission>();
     mission.dialoge = DialogueOf(chapter, portraits);
     mission.endDial = mission.dialoge->endDial;

@@ -12,7 +12,7 @@ struct Dialoge {
         std::string text;
         int idSprite = 0;  ///< Of `portraits`.
         std::string nameNPS;
-        bool anim = false;  ///< Opens with the phone ringing.
+        bool anim = false;      ///< Opens with the phone ringing.
         std::string touchText;  ///< Shown instead on a touch screen, if there is one.
     };
 

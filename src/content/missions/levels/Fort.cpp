@@ -21,10 +21,9 @@ constexpr int kVest = 50;
 
 // In the fort's frame, where the player starts looking along -z. Each gunship comes in from afar, and then keeps to an
 // arc of its own, within a rifle's reach and low enough to aim at.
-const City::Route kFirstFlight = {{-40, 60, -170}, {-20, 45, -110}, {10, 28, -70}, {0, 19, -36},
-                                  {0, 17, -40},    {-30, 16, -22},  {30, 16, -22}, {-42, 15, 4},
-                                  {42, 15, 4}};
-const City::Route kSecondFlight = {{190, 60, 110}, {130, 45, 70}, {80, 32, 30},  {42, 24, -8},
+const City::Route kFirstFlight = {{-40, 60, -170}, {-20, 45, -110}, {10, 28, -70}, {0, 19, -36}, {0, 17, -40},
+                                  {-30, 16, -22},  {30, 16, -22},   {-42, 15, 4},  {42, 15, 4}};
+const City::Route kSecondFlight = {{190, 60, 110}, {130, 45, 70},  {80, 32, 30},  {42, 24, -8},
                                    {36, 23, -16},  {-36, 23, -16}, {16, 24, -40}, {-16, 24, -40}};
 
 const City::Area& Ground() {
@@ -49,7 +48,8 @@ void AddBorder(Object& root, Side side, Vec3 outwards) {
 /// The shop is shut during a mission, so the rounds to finish it lie about.
 void AddSupplies(Object& root, const std::vector<WeaponPtr>& weapons) {
     const auto lay = [&](const Template& pickup, Vec3 position) {
-        for (const float side : {-1.0f, 1.0f}) InstantiateUnder(pickup, root).SetLocalPosition(Scale(position, {side, 1.0f, 1.0f}));
+        for (const float side : {-1.0f, 1.0f})
+            InstantiateUnder(pickup, root).SetLocalPosition(Scale(position, {side, 1.0f, 1.0f}));
     };
     const auto rounds = [&](int id) { return AmmoTemplate(*std::ranges::find(weapons, id, &Weapon::id)); };
     for (const float x : {13.0f, 15.0f, 17.0f}) lay(rounds(WeaponId::kAk47), {x, 0.0f, 3.0f});
@@ -75,7 +75,9 @@ void BuildBattleground(Object& root, const std::vector<WeaponPtr>& weapons) {
 void AddGunshipBattles(const Backstage& backstage) {
     Object& start = Mark(City::Places::Get().gunshipGround.player);
     const Refs<Object> first = FlightPoints(kFirstFlight);
-    const Template props = [weapons = backstage.scene.playerCatalogue->all_weapons](Object& root) { BuildBattleground(root, weapons); };
+    const Template props = [weapons = backstage.scene.playerCatalogue->all_weapons](Object& root) {
+        BuildBattleground(root, weapons);
+    };
     const Terms one = TermsOf(RepeatMissions::BattleHelic);
     backstage.director.missions_BattleHelic.push_back({.helic = GunshipTemplate(kLoneHealth),
                                                        .props = props,
