@@ -1,6 +1,8 @@
+#include "content/effects/Effects.h"
 #include "content/sound/Sounds.h"
 #include "content/vehicles/Fittings.h"
 #include "content/vehicles/model/CraftModels.h"
+#include "core/hub/Deactivating.h"
 #include "core/hub/Layer.h"
 #include "core/hub/Tag.h"
 #include "core/projectiles/MoverBullet.h"
@@ -19,6 +21,7 @@ using namespace Fittings;
 
 constexpr Color kOwnPaint = Color::Hex(0x76854F);
 constexpr Color kEnemyPaint = Color::Hex(0xB9A273);
+constexpr float kShellLifetime = 6.0f;  ///< Seconds.
 constexpr Vec3 kSize = TankModel::kSize;
 
 struct TankMeshes {
@@ -114,6 +117,8 @@ void BuildTankShell(Object& root) {
     root.Add<Body>({.useGravity = false, .swept = true, .freeze = Freeze::Rotation});
     root.Add<SphereCollider>({.radius = 0.15f});
     root.Add<MeshRenderer>(mesh, Finish::PaintMaterial());
+    root.Add<Deactivating>(kShellLifetime);
+    AddRocketTrail(root.AddChild("Tracer", At(kZero, 180.0f)));
     // Smaller than the gun's shortest reach on level ground, or a shot would kill its own gunner.
     root.Add<MoverBullet>().DamageRadius = 7.0f;
 }
