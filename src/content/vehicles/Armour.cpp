@@ -9,7 +9,6 @@
 #include "core/projectiles/WeaponLauncher.h"
 #include "core/weapons/VehicleHit.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/effects/BlobShadow.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "vehicles/craft/Tank.h"
@@ -86,7 +85,7 @@ Tank& BuildTank(Object& root, Fraction side) {
     root.Add<MeshCollider>({.mesh = Meshes().solid, .convex = true});
     root.Add<BoxCollider>({.size = {2.1f, 0.8f, 2.3f}, .centre = TankModel::kTurret + kUp * 0.4f});
     root.Add<VehicleHit>();
-    root.Add<BlobShadow>(Vec2{kSize.x, kSize.z});
+    AddShadow(root, kSize);
     AddLoop(root, Sound::EngineTank, 0.8f);
 
     auto& tank = root.Add<Tank>();

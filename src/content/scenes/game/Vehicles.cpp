@@ -9,7 +9,7 @@
 namespace Corvid::Content {
 namespace {
 
-constexpr Color kOwnPaint = Color::Hex(0xEE8A35);
+constexpr Color kOwnPaint = Color::Hex(0x2F86D9);
 constexpr Color kBikePaint = Color::Hex(0xD8433B);
 
 /// Every respawn and every end of a mission places a new one, just after clearing the world. So it waits for the

@@ -15,7 +15,7 @@ constexpr float kArchLip = 0.055f;
 constexpr float kPillarWidth = 0.06f;
 constexpr float kRearDoorLength = 0.74f;
 constexpr float kRearSeatBehind = 0.85f;
-constexpr float kGroundShade = 0.62f;
+constexpr float kGroundShade = 0.72f;
 
 /// The corners of a wheel arch, as shares of its radius along the car.
 constexpr std::array kArchCorners{1.0f, 0.87f, 0.5f, 0.0f, -0.5f, -0.87f, -1.0f};
@@ -64,7 +64,7 @@ float Coachwork::HalfWidth(float z) const {
 float Coachwork::Underside(float z) const {
     const float fromAxle = std::abs(std::abs(z) - 0.5f * car_.wheelbase) / archRadius_;
     if (fromAxle < 0.99f) return car_.wheelRadius + archRadius_ * std::sqrt(1.0f - Square(fromAxle));
-    return shape_.sill + 0.08f * InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z));
+    return shape_.sill + 0.13f * InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z));
 }
 
 Coachwork::Section Coachwork::SectionAt(float z) const {
@@ -201,6 +201,7 @@ CarModel Coachwork::Build() {
         MeshBuilder right, left;
         right.Append(DoorModel(doorway), At(-hinge));
         right.Append(Lining(doorway.skin.Data()), At(-hinge));
+        right.Within(At(-hinge), [&] { DoorCard(right, doorway); });
         left.Append(right.Data(), kMirror);
         distant.Mirrored([&] { distant.Append(DoorModel(doorway)); });
         model.rows.push_back({{hinge.x - Seating::kDoorAside, shape_.seat.y, doorway.seat},

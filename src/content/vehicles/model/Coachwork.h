@@ -74,6 +74,7 @@ private:
     void Tail();
     void Bumper(float end, float height, const Brush& brush);
     void DoorTrim(Doorway& doorway);
+    void DoorCard(MeshBuilder& m, const Doorway& doorway) const;
 
     /// Flat markings: on the side between two lengths, on the nose or tail at `z`, and along the bonnet, roof or boot.
     void SidePatch(const Brush& brush, float front, float rear, float bottom, float top, float lift = 0.006f);

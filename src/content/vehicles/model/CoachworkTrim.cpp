@@ -61,6 +61,17 @@ void Coachwork::DoorTrim(Doorway& doorway) {
                     {0.03f, -0.02f});
 }
 
+/// Gives an open door its thickness.
+void Coachwork::DoorCard(MeshBuilder& m, const Doorway& doorway) const {
+    const auto edge = [&](float z) {
+        const Section section = SectionAt(z);
+        const Vec3 foot = section[1] - kRight * 0.01f, shoulder = section[2] - kRight * 0.01f, inwards = kRight * -0.09f;
+        return Ring{{foot, shoulder, section[3] - kRight * 0.02f, foot + inwards}};
+    };
+    const auto upholster = [](int, int side, Brush& brush) { brush = side == 2 ? kLeather : kLining; };
+    With(m, kDarkPaint).Loft({edge(doorway.front - 0.02f), edge(doorway.rear + 0.005f)}, {.paint = upholster});
+}
+
 /// It wraps round the corners of the nose or tail at `end`.
 void Coachwork::Bumper(float end, float height, const Brush& brush) {
     const float out = Sign(end), bottom = Underside(end) - 0.03f;
