@@ -73,7 +73,7 @@ ParticleSystem& AddBoatSpray(Object& object) {
     froth.inherit = 0.45f;
     ParticleStyle drops = Streaming(Drops(0, 4.2f, 50.0f), 26.0f);
     drops.inherit = 0.55f;
-    return AddLayers(object, {froth, drops, Streaming(Spreading(0, Shape::Puff, 3.2f, 1.5f), 22.0f)}, Starts::OnPlay);
+    return AddLayers(object, {froth, drops, Streaming(Spreading(0, Shape::Glow, 5.0f, 1.4f), 28.0f)}, Starts::OnPlay);
 }
 
 }  // namespace Corvid::Content

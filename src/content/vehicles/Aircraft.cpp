@@ -61,8 +61,8 @@ HelicopterController& BuildHelicopter(Object& root) {
     const auto [rotor, tailRotor] = craft.ShowOn(root, kHelicopterPaint);
     heli.MainRotorController = rotor;
     heli.SubRotorController = tailRotor;
-    heli.turnForcePercent = 8.0f;
-    heli.TurnForce = 7.0f;
+    heli.turnForcePercent = 6.0f;
+    heli.TurnForce = 6.0f;
     heli.ForwardForce = 16.0f;
     heli.ForwardTiltForce = 14.0f;
     heli.TurnTiltForce = 24.0f;
