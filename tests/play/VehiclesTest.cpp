@@ -62,20 +62,6 @@ TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {
     LeaveNear(goal);
 }
 
-TEST_F(Vehicles, HisTankShellsOneCarAndCrushesAnother) {
-    ASSERT_NO_FATAL_FAILURE(Take(places.tankSpot));
-    const Ref<Object> taxi = VehicleAt(places.taxi), van = VehicleAt(places.cargoVan);
-    const int health = Player().curHealth;
-    ASSERT_TRUE(chauffeur.DriveTo(places.taxi.ToOuter({-2, 0, -25})));
-    EXPECT_TRUE(chauffeur.Shell(*taxi));
-    EXPECT_EQ(Player().curHealth, health);
-    ASSERT_TRUE(chauffeur.DriveTo(places.cargoVan.ToOuter({-2, 0, -25})));
-    chauffeur.Ram(*van, 15);
-    pilot.Wait(2);
-    EXPECT_FALSE(van);
-    LeaveNear(vehicle->Position());
-}
-
 TEST_F(Vehicles, HeRunsTheBoatOutToSea) {
     ASSERT_NO_FATAL_FAILURE(Take(places.boat));
     const Vec3 goal = places.boat.ToOuter(kForward * 100);

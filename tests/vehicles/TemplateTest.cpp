@@ -1,16 +1,11 @@
-#include <fmt/core.h>
-
+#include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "content/people/Seating.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/vehicles/model/Coachwork.h"
-#include "autopilot/vehicles/VehicleAt.h"
 #include "core/weapons/VehicleHit.h"
-#include "platform/physics/Body.h"
-#include "population/traffic/AIVehicle.h"
 #include "support/GameTest.h"
 #include "vehicles/craft/Tank.h"
-#include "vehicles/entry/DriveVehicle.h"
 
 namespace Corvid {
 namespace {
@@ -30,7 +25,8 @@ TEST(CarModels, HaveHeadroomOverEverySeatAndKeepToTheBudget) {
             EXPECT_LE(cabin.roofRear, row.seat.z - 0.29f);
             near += 2 * count(row.leftDoor.solid);
         }
-        fmt::print("{} {} {} wheel {}\n", car.name, near, count(model.distant) + 4 * count(model.distantWheel), count(model.wheel));
+        EXPECT_LT(near, 2000);
+        EXPECT_LT(count(model.distant) + 4 * count(model.distantWheel), 1000);
     }
 }
 
@@ -66,7 +62,8 @@ TEST_F(Parked, VehiclesStayPutAndARespawnReplacesOnlyHisOwn) {
 
 TEST_F(Parked, EveryKindBlowsUpIntoAWreckThatIsClearedAway) {
     StartGame({.emptyStreets = true});
-    std::vector<Template> kinds{BikeTemplate(BikeKind::Cruiser), BuildHelicopter, [](Object& root) { BuildTank(root, Fraction::Enemy); }};
+    std::vector<Template> kinds{BikeTemplate(BikeKind::Cruiser), BuildHelicopter,
+                                [](Object& root) { BuildTank(root, Fraction::Enemy); }};
     for (const CarHandling& car : AllCarHandling()) kinds.push_back(CarTemplate(car.kind));
     const Pose& field = places.tankField.player;
     for (const Template& kind : kinds) {

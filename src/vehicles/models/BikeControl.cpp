@@ -30,7 +30,7 @@ constexpr float kFullSquealSpeed = 60.0f;
 constexpr float kLoudestSqueal = 0.5f;
 
 constexpr float kSteepestPitch = 32.0f;  ///< Degrees.
-constexpr float kFastestSpin = 2.4f;  ///< Radians a second.
+constexpr float kFastestSpin = 2.4f;     ///< Radians a second.
 
 constexpr float kGroundAngularDrag = 10.0f;
 constexpr float kAirAngularDrag = 1.0f;

@@ -68,7 +68,10 @@ const View kDriving("driving", [](Stage& stage) {
     Outing outing(stage, Places().ownCar);
     outing.chauffeur.GetIn(*outing.vehicle);
     stage.SetSize(640, 360);
-    outing.Film(3.0f, [&] { outing.chauffeur.patience = 26; outing.chauffeur.DriveThrough({Places().taxi.position, Places().cargoVan.position}); });
+    outing.Film(3.0f, [&] {
+        outing.chauffeur.patience = 26;
+        outing.chauffeur.DriveThrough({Places().taxi.position, Places().cargoVan.position});
+    });
     stage.Save(Grid(outing.pictures, 3));
 });
 
@@ -76,7 +79,10 @@ const View kBike("bike", [](Stage& stage) {
     Outing outing(stage, Places().bike);
     stage.SetSize(640, 360);
     outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(2.0f, [&] { outing.chauffeur.patience = 17; outing.chauffeur.DriveThrough({Places().cargoVan.position}); });
+    outing.Film(2.0f, [&] {
+        outing.chauffeur.patience = 17;
+        outing.chauffeur.DriveThrough({Places().cargoVan.position});
+    });
     stage.Save(Grid(outing.pictures, 3));
 });
 
@@ -84,7 +90,12 @@ const View kHelicopter("helicopter", [](Stage& stage) {
     Outing outing(stage, Places().helicopter);
     stage.SetSize(640, 360);
     outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(3.0f, [&] { outing.chauffeur.patience = 26; outing.chauffeur.FlyThrough(outing.vehicle->Position() + kUp * 50);  outing.chauffeur.patience = 12; outing.chauffeur.FlyThrough(Places().boat.position + kUp * 60); });
+    outing.Film(3.0f, [&] {
+        outing.chauffeur.patience = 26;
+        outing.chauffeur.FlyThrough(outing.vehicle->Position() + kUp * 50);
+        outing.chauffeur.patience = 12;
+        outing.chauffeur.FlyThrough(Places().boat.position + kUp * 60);
+    });
     stage.Save(Grid(outing.pictures, 3));
 });
 
@@ -92,7 +103,10 @@ const View kTank("tank", [](Stage& stage) {
     Outing outing(stage, Places().tankSpot, {.tank = true});
     stage.SetSize(640, 360);
     outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(2.0f, [&] { outing.chauffeur.patience = 11; outing.chauffeur.DriveThrough({Places().taxi.position}); });
+    outing.Film(2.0f, [&] {
+        outing.chauffeur.patience = 11;
+        outing.chauffeur.DriveThrough({Places().taxi.position});
+    });
     outing.Film(0.2f, [&] { outing.Hold({"mouse left"}, 0.7f); });
     outing.Film(1.0f, [&] { outing.Hold({"mouse right"}, 1.1f); });
     stage.Save(Grid(outing.pictures, 3));
@@ -102,7 +116,12 @@ const View kBoat("boat", [](Stage& stage) {
     Outing outing(stage, Places().boat);
     stage.SetSize(640, 360);
     outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(2.0f, [&] { outing.Hold({}, 1); outing.Hold({"w"}, 10); outing.Hold({"w", "d"}, 3); outing.Hold({}, 3);});
+    outing.Film(2.0f, [&] {
+        outing.Hold({}, 1);
+        outing.Hold({"w"}, 10);
+        outing.Hold({"w", "d"}, 3);
+        outing.Hold({}, 3);
+    });
     stage.Save(Grid(outing.pictures, 3));
 });
 

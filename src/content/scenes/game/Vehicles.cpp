@@ -1,6 +1,6 @@
+#include "content/vehicles/Vehicles.h"
 #include "content/city/Places.h"
 #include "content/scenes/game/GameScene.h"
-#include "content/vehicles/Vehicles.h"
 #include "core/progress/PlayerManager.h"
 #include "population/pools/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
