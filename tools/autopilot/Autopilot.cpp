@@ -10,6 +10,7 @@ constexpr const char* kDismissals[] = {"Take gift", "Got it", "No thanks", "Late
 }  // namespace
 
 void Autopilot::Frame() {
+    if (beforeFrame) beforeFrame();
     Engine::Get().Frame(Engine::kFrameTime, present);
     thumbs.Update();
     if (afterFrame) afterFrame();

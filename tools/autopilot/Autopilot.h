@@ -21,8 +21,9 @@ public:
     using Condition = std::function<bool()>;
 
     Thumbs thumbs;
-    std::function<void()> present;     ///< Called within each frame, at the moment for drawing.
-    std::function<void()> afterFrame;  ///< Called between frames.
+    std::function<void()> beforeFrame;  ///< Called once he has decided what to do.
+    std::function<void()> present;      ///< Called within each frame, at the moment for drawing.
+    std::function<void()> afterFrame;   ///< Called between frames.
 
     void Frame();
     /// Seconds of real time, as are all that follow.

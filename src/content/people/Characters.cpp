@@ -110,6 +110,7 @@ void GiveMind(StatesManager& character, const Calling& calling) {
     Object& root = character.Self();
     NavAgent& agent = root.Add<NavAgent>();
     agent.SetEnabled(false);
+    if (calling.role == Role::Partner) agent.areas = kWalkArea | kRoadArea;
 
     AIManager& mind = root.Add<AIManager>();
     mind.aiAgressive = calling.temper;

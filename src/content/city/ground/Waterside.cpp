@@ -191,12 +191,12 @@ void ModelCanalWater(Site& site) {
 }
 
 void ModelCanal(Site& site, const Block& block) {
-    std::vector<Pose> landings;
+    std::vector<const Path*> quays;
     for (const Path& front : block.fronts) {
         const float middle = front.Length() * 0.5f;
         if (!front.Crossings(CanalLine()).empty()) continue;
-        landings.push_back(At(Lift(front.Beside(middle, kSlipWidth * 0.5f - 0.1f)), Bearing(front.HeadingAt(middle))));
-        Slipway(site, landings.back());
+        quays.push_back(&front);
+        Slipway(site, At(Lift(front.Beside(middle, kSlipWidth * 0.5f - 0.1f)), Bearing(front.HeadingAt(middle))));
         Moorings(site, front);
         for (const Path& rail : {front.Slice(0.0f, middle - 1.8f), front.Slice(middle + 1.8f, front.Length())}) {
             Fence(site, Fencing::Railing, AtY(rail.Points(), kGroundLevel));
@@ -204,7 +204,12 @@ void ModelCanal(Site& site, const Block& block) {
     }
     for (std::size_t i = 0; i < block.rim.size(); ++i) {
         const RimPoint &from = block.rim[i], &to = block.rim[(i + 1) % block.rim.size()];
-        if (!from.bridge && from.back != to.back) QuayWall(site, from.back, to.back);
+        if (from.bridge || from.back == to.back) continue;
+        QuayWall(site, from.back, to.back);
+        const Vec2 middle = Plan(Lerp(from.back, to.back, 0.5f));
+        const bool besideBridge =
+            std::ranges::none_of(quays, [&](const Path* quay) { return quay->DistanceTo(middle) < 0.1f; });
+        if (besideBridge) Fence(site, Fencing::Railing, {from.back, to.back});
     }
 }
 

@@ -1,37 +1,16 @@
+#include "content/jobs/Jobs.h"
+#include "content/jobs/Sales.h"
 #include "content/missions/Levels.h"
 #include "content/missions/Markers.h"
 #include "content/missions/MissionScreens.h"
 #include "content/missions/StartPoints.h"
 #include "content/scenes/game/GameScene.h"
-#include "content/screens/hud/MapIcons.h"
-#include "content/screens/theme/Theme.h"
-#include "content/sound/Sounds.h"
+#include "core/hub/GameManager.h"
 #include "core/weapons/Weapon.h"
 #include "missions/director/RepeatMissionManager.h"
-#include "missions/jobs/MissionController.h"
 #include "missions/route/CarLine.h"
-#include "missions/sales/GarageManager.h"
-#include "missions/sales/PoliceStationManager.h"
 
 namespace Corvid::Content {
-namespace {
-
-void AddJobBoard(const Hud& hud) {
-    MissionController& board = Object::Create("Job board").Add<MissionController>();
-    board.btnStartMission = Theme::OnClick(*hud.jobStart, board, &MissionController::StartMission).Self();
-    board.btnAction = Theme::OnClick(*hud.jobAction, board, &MissionController::OnBtnAction).Self();
-    board.startImage = hud.jobImage;
-    board.timerObj = hud.jobTimer;
-    board.taxiS = SymbolSprite(Symbol::kTaxi);
-    board.cargoS = SymbolSprite(Symbol::kTruck);
-    board.hornClip = Clip(Sound::Horn);
-    board.missionTaxi = board.Self().AddChild("Taxi job");
-    board.missionCargo = board.Self().AddChild("Cargo job");
-    board.stopPlace = Object::Create("Stop place");
-    board.carLine = AddRouteLine();
-}
-
-}  // namespace
 
 void AddMissions(GameScene& scene) {
     RepeatMissionManager& director = Object::Create("Mission director").Add<RepeatMissionManager>();
@@ -42,8 +21,8 @@ void AddMissions(GameScene& scene) {
     AddMissionScreens({scene, director});
     AddStartPoints(*scene.hub);
     AddJobBoard(scene.hud);
-    Object::Create("Garage cars").Add<GarageManager>();
-    Object::Create("Police station").Add<PoliceStationManager>();
+    scene.hub->garages = {AddGarages(scene.scenery)};
+    AddPoliceStation(scene.scenery);
 }
 
 }  // namespace Corvid::Content

@@ -2,7 +2,6 @@
 
 #include "content/people/PersonModel.h"
 #include "content/screens/shop/UpgradeModels.h"
-#include "content/vehicles/Vehicles.h"
 #include "content/weapons/Armoury.h"
 #include "content/weapons/GunModels.h"
 #include "platform/animation/Animator.h"
@@ -81,7 +80,7 @@ Template ModelOfItem(int shopId) {
         case Id::kArmour: return BuildVest;
         case Id::kMaxHealth: return BuildHeart;
         case Id::kStamina: return BuildEnergyCan;
-        case Id::kTank: return BuildTankModel;
+        case Id::kTank: return BuildVest;
         default: break;
     }
     if (shopId >= Id::kFirstOutfit) return [shopId](Object& root) { BuildMannequin(root, shopId - Id::kFirstOutfit); };

@@ -1,0 +1,131 @@
+#include <map>
+#include <set>
+
+#include "platform/render/Camera.h"
+#include "population/PopulationTest.h"
+
+namespace Corvid {
+namespace {
+
+using Content::City::RoadGraph;
+
+float FromSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const float along = Clamp01(Dot(point - a, b - a) / DistanceSquared(a, b));
+    return Distance(point, Lerp(a, b, along));
+}
+
+/// Metres beyond the outer edge of the nearest lane.
+float OffRoad(Vec3 point) {
+    constexpr float kHalfLane = 3.0f;
+    constexpr float kJunctionRadius = 12.0f;
+    const RoadGraph& graph = RoadGraph::Get();
+    float nearest = kInfinity;
+    for (const RoadGraph::Path& path : graph.paths) {
+        Vec3 previous = graph.junctions[path.from].position;
+        nearest = std::min(nearest, Distance(point, previous) - kJunctionRadius);
+        for (std::size_t i = 0; i <= path.nodes.size(); ++i) {
+            const Vec3 next = i < path.nodes.size() ? path.nodes[i].position : graph.junctions[path.to].position;
+            nearest = std::min(nearest, FromSegment(point, previous, next) - path.laneOffset - kHalfLane);
+            previous = next;
+        }
+    }
+    return nearest;
+}
+
+/// Follows every traffic car from where it is put on the road to where it is taken off.
+class TrafficWatch {
+public:
+    static constexpr float kInterval = 0.5f;  ///< Seconds.
+
+    int trips = 0;
+    std::vector<Vec3> stuck, strayed;
+
+    void Look() {
+        constexpr float kMovedAway = 30.0f;
+        constexpr float kStandingRadius = 4.0f;
+        constexpr float kStuckAfter = 30.0f;
+        std::erase_if(underWay_, [](const auto& entry) { return !entry.first->Self().IsActive(); });
+        for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
+            if (car->vehicleStatus != VehicleStatus::AI) continue;
+            const Vec3 place = car->Self().Position();
+            Trip& trip = underWay_[car];
+            if (!trip.last || Distance(*trip.last, place) > kMovedAway) {
+                trip = {};
+                ++trips;
+            }
+            trip.last = place;
+            trip.standing += kInterval;
+            if (Distance(trip.anchor, place) > kStandingRadius)
+                std::tie(trip.anchor, trip.standing) = std::pair(place, 0);
+            if (trip.standing > kStuckAfter && !std::exchange(trip.stuck, true)) stuck.push_back(place);
+            if (OffRoad(place) > 0.0f && !std::exchange(trip.strayed, true)) strayed.push_back(place);
+        }
+    }
+
+private:
+    struct Trip {
+        std::optional<Vec3> last;
+        Vec3 anchor;
+        float standing = 0.0f;
+        bool stuck = false;
+        bool strayed = false;
+    };
+
+    std::map<const AIVehicle*, Trip> underWay_;
+};
+
+class StreetsTest : public PopulationTest {
+protected:
+    static int InWorld(Census census) {
+        return static_cast<int>(
+            std::ranges::count(FindAllByType<DestroyGameObject>(), census, &DestroyGameObject::CountedAs));
+    }
+};
+
+TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
+    StartGame({});
+    TrafficWatch traffic;
+    int fewestWalkers = Hub().maxHumans;
+    for (int minute = 0; minute < 10; ++minute) {
+        PutPlayerAt(Island().missions.at(minute).player);
+        for (float time = 0.0f; time < 60.0f; time += TrafficWatch::kInterval) {
+            Seconds(TrafficWatch::kInterval);
+            traffic.Look();
+            ASSERT_EQ(Hub().currentVehicles, InWorld(Census::Vehicles));
+            ASSERT_EQ(Hub().currentHumans, InWorld(Census::Humans));
+        }
+        const auto walkers = std::ranges::count(FindAllByType<AIManager>(), AIStates::walk, &AIManager::aiState);
+        fewestWalkers = std::min(fewestWalkers, static_cast<int>(walkers));
+    }
+    std::cout << traffic.trips << " trips, " << traffic.stuck.size() << " stuck, " << traffic.strayed.size()
+              << " off the road; never fewer than " << fewestWalkers << " walkers\n";
+    EXPECT_GT(traffic.trips, 50);
+    EXPECT_LE(std::ssize(traffic.stuck), traffic.trips / 10) << testing::PrintToString(traffic.stuck);
+    EXPECT_TRUE(traffic.strayed.empty()) << testing::PrintToString(traffic.strayed);
+    EXPECT_GT(fewestWalkers, 0);
+    EXPECT_EQ(Police().stars, 0);
+}
+
+TEST_F(StreetsTest, NobodyAppearsInView) {
+    StartGame({});
+    const Camera& camera = *CreateAI::inst->cam;
+    std::map<const Object*, Vec3> known;
+    int arrivals = 0;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        Frames(1);
+        std::map<const Object*, Vec3> present;
+        for (const DestroyGameObject* member : FindAllByType<DestroyGameObject>()) {
+            if (member->CountedAs() == Census::None) continue;
+            const Vec3 place = present[&member->Self()] = member->Self().Position();
+            const auto before = known.find(&member->Self());
+            if (before != known.end() && Distance(before->second, place) < 5.0f) continue;
+            ++arrivals;
+            EXPECT_FALSE(camera.InView(Bounds::Around(place + kUp, kOne * 0.5f))) << member->Self().name << place;
+        }
+        known = std::move(present);
+    }
+    EXPECT_GT(arrivals, 20);
+}
+
+}  // namespace
+}  // namespace Corvid

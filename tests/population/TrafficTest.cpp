@@ -1,0 +1,62 @@
+#include "population/PopulationTest.h"
+
+namespace Corvid {
+namespace {
+
+class TrafficTest : public PopulationTest {
+protected:
+    /// The first car that comes, after which nobody else does.
+    AIVehicle& OneCar() {
+        StartOnEmptyStreet();
+        CreateAI::inst->SetEnabled(true);
+        CreateAI::inst->createHumans = false;
+        RunUntil([] { return Hub().currentVehicles == 1; }, 10);
+        CreateAI::inst->SetEnabled(false);
+        const auto cars = FindAllByType<AIVehicle>();
+        return **std::ranges::find(cars, VehicleStatus::AI, &AIVehicle::vehicleStatus);
+    }
+};
+
+TEST_F(TrafficTest, AShotCarFleesSmokesAndExplodesWithItsDriver) {
+    AIVehicle& car = OneCar();
+    auto& driver = OccupantsOf(car.Self()).at(0)->Need<AIManager>();
+    driver.aiAgressive = AIAgressive::passive;
+    const float calm = car.maxSpeed;
+    car.HitVehicle(car.health * 0.7f, &Player(), Fraction::Friend);
+    Seconds(0.5f);
+    EXPECT_GT(car.maxSpeed, calm);
+    EXPECT_TRUE(car.smoke);
+
+    for (int hit = 0; hit < 2; ++hit) car.HitVehicle(car.health, &Player(), Fraction::Friend);
+    Frames(2);
+    EXPECT_TRUE(driver.states->states.isDead);
+    EXPECT_FALSE(car.Self().IsActive());
+    EXPECT_EQ(Hub().currentVehicles, 0);
+    EXPECT_EQ(Police().stars, 1);
+}
+
+TEST_F(TrafficTest, AReturnLowersOnlyTheCountThatItsSpawnRaised) {
+    AIVehicle& car = OneCar();
+    const int cars = Pools().CountInPool(PoolObjs::vehicles);
+    const int people = Pools().CountInPool(PoolObjs::humans);
+    Citizen(Ahead(5, 7), AIAgressive::passive).dgo->Pooling();
+    EXPECT_EQ(Hub().currentHumans, 1);
+
+    for (int twice = 0; twice < 2; ++twice) car.Self().Need<DestroyGameObject>().Pooling();
+    EXPECT_EQ(Hub().currentVehicles, 0);
+    EXPECT_EQ(Hub().currentHumans, 0);
+    EXPECT_EQ(Pools().CountInPool(PoolObjs::vehicles), cars + 1);
+    EXPECT_EQ(Pools().CountInPool(PoolObjs::humans), people + 1);
+}
+
+TEST_F(TrafficTest, ACarStopsForThePlayer) {
+    AIVehicle& car = OneCar();
+    car.Self().Need<DestroyGameObject>().SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return car.vehicleSpeed > car.maxSpeed * 0.85f && std::abs(car.AISteer) < 0.02f; }, 60));
+    PutPlayerAt(At(car.Self().Position() + car.Self().Forward() * 18.0f));
+    EXPECT_TRUE(RunUntil([&] { return car.vehicleSpeed < 1.0f; }, 5));
+    EXPECT_EQ(Player().curHealth, Player().maxHealth);
+}
+
+}  // namespace
+}  // namespace Corvid

@@ -1,0 +1,70 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/Scenarios.h"
+#include "platform/app/Engine.h"
+#include "platform/app/Window.h"
+#include "platform/render/Painter.h"
+
+namespace Bench {
+namespace {
+
+using namespace Platform;
+
+constexpr Vec2 kScreen{1280.0f, 720.0f};
+
+struct Request {
+    std::string scenario;
+    int people = 200;
+    int vehicles = 40;
+    bool json = false;
+};
+
+std::vector<Figure> Measure(const Request& request) {
+    const bool draws = request.scenario != "crowd";
+    std::optional<Window> window;
+    std::optional<Painter> painter;
+    if (draws) {
+        window.emplace("corvid-bench", kScreen, Window::Mode::Offscreen);
+        painter.emplace(Painter::Shaders::Ahead);
+    }
+    const Engine engine({.screenSize = kScreen});
+    Corvid::Autopilot pilot;
+    Recorder recorder(pilot, draws);
+    if (draws) {
+        (request.scenario == "street" ? Street : Chase)(pilot, recorder);
+    } else {
+        Crowd(pilot, recorder, request.people, request.vehicles);
+    }
+    return recorder.Figures();
+}
+
+void Print(const std::vector<Figure>& figures, bool json) {
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : figures)
+        entries.push_back(json ? fmt::format("\"{}\": {:.3f}", name, value)
+                               : fmt::format("{:<14}{:>10.2f}", name, value));
+    json ? fmt::print("{{{}}}\n", fmt::join(entries, ", ")) : fmt::print("{}\n", fmt::join(entries, "\n"));
+}
+
+}  // namespace
+}  // namespace Bench
+
+int main(int argc, char** argv) try {
+    Bench::Request request;
+    CLI::App parser("Measures the real game under the autopilot, at 1280x720 and without a display.");
+    parser.add_option("scenario", request.scenario, "street and chase draw every frame; crowd draws none")
+        ->required()
+        ->check(CLI::IsMember({"street", "chase", "crowd"}));
+    parser.add_option("--people", request.people, "For crowd")->check(CLI::Range(0, 2000))->capture_default_str();
+    parser.add_option("--vehicles", request.vehicles, "For crowd")->check(CLI::Range(0, 400))->capture_default_str();
+    parser.add_flag("--json", request.json, "Print one JSON object");
+    CLI11_PARSE(parser, argc, argv);
+
+    Bench::Print(Bench::Measure(request), request.json);
+    return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+    fmt::print(stderr, "{}\n", fault.what());
+    return EXIT_FAILURE;
+}

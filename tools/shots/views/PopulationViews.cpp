@@ -1,0 +1,126 @@
+#include "autopilot/Autopilot.h"
+#include "autopilot/Profile.h"
+#include "autopilot/vehicles/Chauffeur.h"
+#include "autopilot/vehicles/Parked.h"
+#include "content/city/Places.h"
+#include "content/population/HiddenTargets.h"
+#include "core/camera/CameraHandler.h"
+#include "core/character/StatesManager.h"
+#include "core/hub/GameManager.h"
+#include "missions/jobs/MissionController.h"
+#include "platform/scene/Find.h"
+#include "population/partner/PartnerManager.h"
+#include "population/people/AIManager.h"
+#include "population/police/PoliceManager.h"
+#include "population/traffic/AIVehicle.h"
+#include "shots/View.h"
+
+namespace Shots {
+namespace {
+
+using namespace Corvid;
+using Content::City::Places;
+
+/// How many of `things` lie within `range` in front of the player's camera.
+template <class Thing>
+int InPicture(float range, const auto& counts) {
+    const Camera& camera = *GameManager::instance->playerCamera->mainCamera;
+    return static_cast<int>(std::ranges::count_if(FindAllByType<Thing>(), [&](const Thing* thing) {
+        const Vec3 offset = thing->Self().Position() - camera.Self().Position();
+        return counts(*thing) && offset.Length() < range && Angle(offset, camera.Self().Forward()) < 38.0f;
+    }));
+}
+
+/// Walks along the pavement by the clock square, and stops looking down the street.
+void GoToKerb(Autopilot& pilot) {
+    const Pose kerb = Places::Get().taxiPlaces.front();
+    pilot.WalkTo(kerb.ToOuter({2.2f, 0.0f, 8.0f}), {.sprint = true});
+    pilot.WalkTo(kerb.ToOuter({1.8f, 0.0f, 0.0f}), {.straight = true});
+    pilot.LookAt(kerb.ToOuter({-3.0f, 1.0f, -40.0f}));
+}
+
+const View kStreetLife("street-life", [](Stage& stage) {
+    StartGame({.money = 1500});
+    Autopilot pilot;
+    GoToKerb(pilot);
+    const auto walks = [](const AIManager& person) { return person.aiState == AIStates::walk; };
+    const auto drives = [](const AIVehicle& car) { return car.vehicleStatus == VehicleStatus::AI; };
+    pilot.Until([&] { return InPicture<AIManager>(24.0f, walks) >= 3 && InPicture<AIVehicle>(20.0f, drives) >= 1; },
+                240.0f);
+    stage.Shoot();
+});
+
+const View kChase("chase", [](Stage& stage) {
+    StartGame({.health = 400, .armour = 50, .weapons = {WeaponId::kM16}});
+    Autopilot pilot;
+    GoToKerb(pilot);
+    pilot.Equip(WeaponId::kM16);
+    PoliceManager& police = *PoliceManager::inst;
+    for (int star = 0; star < 2; ++star) police.PlusStar(1);
+    const auto chases = [](const AIVehicle& car) { return car.policeAI && car.react; };
+    const auto aims = [](const AIManager& officer) { return officer.policeAI && officer.states->states.isAiming; };
+    pilot.Until([&] { return InPicture<AIVehicle>(22.0f, chases) >= 1 && InPicture<AIManager>(22.0f, aims) >= 2; },
+                90.0f,
+                [&] {
+                    police.Killing(0);
+                    for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
+                        if (chases(*car)) pilot.TurnTowards(car->Self().Position() + kUp);
+                    }
+                });
+    stage.Shoot();
+});
+
+const View kExplosion("explosion", [](Stage& stage) {
+    StartGame({.weapons = {WeaponId::kRpg}});
+    Autopilot pilot;
+    GoToKerb(pilot);
+    pilot.Equip(WeaponId::kRpg);
+    const AIVehicle* victim = nullptr;
+    const auto choose = [&](const AIVehicle& car) {
+        if (car.vehicleStatus == VehicleStatus::AI &&
+            InPicture<AIVehicle>(34.0f, [&](auto& one) { return &one == &car; }))
+            victim = &car;
+        return false;
+    };
+    pilot.Until([&] { return victim != nullptr; }, 120.0f, [&] { InPicture<AIVehicle>(0.0f, choose); });
+    pilot.ShootAt([&] { return victim->Self().Position() + kUp * 0.7f; }, [&] { return victim->dead; });
+    pilot.Wait(0.3f);
+    stage.Shoot();
+    pilot.Wait(3.0f);
+    stage.Shoot("wreck");
+});
+
+const View kPartner("partner", [](Stage& stage) {
+    StartGame({.money = 5000});
+    Autopilot pilot;
+    pilot.WalkTo(Places::Get().partner.position, {.until = [] { return PartnerManager::inst->buyPanel->IsActive(); }});
+    pilot.Wait(1.0f);
+    stage.Shoot();
+});
+
+const View kTaxiJob("taxi-job", [](Stage& stage) {
+    StartGame({.money = 1500});
+    Autopilot pilot;
+    Chauffeur chauffeur(pilot);
+    chauffeur.GetIn(CarParkedAt(Places::Get().taxi));
+    pilot.Tap("Start job");
+    pilot.Wait(0.5f);
+    const Object& bay = *MissionController::inst->stopPlace;
+    chauffeur.until = [&] { return SquaredDistanceToPlayer(bay.Position()) < Square(13.0f); };
+    chauffeur.ParkAt(bay.WorldPose());
+    stage.Shoot();
+    chauffeur.until = {};
+    chauffeur.Follow({bay.Position()});
+    pilot.Tap("Job action");
+    pilot.Wait(1.8f);
+    stage.Shoot("boarding");
+});
+
+const View kHiddenTarget("hidden-target", [](Stage& stage) {
+    stage.Studio();
+    stage.Frame(Instantiate(Content::BuildGoldenCrow), 70.0f, 8.0f);
+    stage.Shoot();
+});
+
+}  // namespace
+}  // namespace Shots
