@@ -3,20 +3,25 @@
 #include "content/weapons/Armoury.h"
 #include "core/hub/ResourcesManager.h"
 #include "population/people/AIManager.h"
+#include "content/city/plan/Shore.h"
+#include "core/pickups/ATM.h"
+#include "core/pickups/Item.h"
+#include "platform/time/Calendar.h"
+#include "platform/ui/Text.h"
+#include "population/police/PoliceManager.h"
+#include "support/Fingers.h"
 #include "support/PlayTest.h"
+#include "support/TempFolder.h"
 
 namespace Corvid {
 namespace {
+
+constexpr int kMarketMoney = 17;  ///< Among the places for pickups.
 
 class OnFoot : public PlayTest {
 protected:
     const Content::City::Places& places = Content::City::Places::Get();
 };
-
-TEST_F(OnFoot, WalksAcrossTheIsland) {
-    StartGame({.emptyStreets = true});
-    EXPECT_TRUE(pilot.WalkTo(places.savePoints.at(2).position, {.within = 3, .seconds = 150, .sprint = true}));
-}
 
 TEST_F(OnFoot, EveryWeaponBringsAManDown) {
     StartGame({.health = 1000, .weapons = Profile::EveryGun(), .emptyStreets = true});
@@ -31,6 +36,121 @@ TEST_F(OnFoot, EveryWeaponBringsAManDown) {
         man.Destroy();
         ASSERT_TRUE(pilot.WalkTo(places.playerStart.position));
     }
+}
+
+TEST_F(OnFoot, TheOpeningTheGiftAndTheHelpComeOnce) {
+    StartGame();
+    EXPECT_FALSE(pilot.Tap("Take gift", 7)) << "nothing can be touched during the opening";
+    ASSERT_TRUE(pilot.Tap("Take gift", 2));
+    EXPECT_EQ(Progress().money, 500);
+    ASSERT_TRUE(pilot.Until([] { return Hub().helpPanel->IsActive(); }, 3));
+    pilot.Wait(1);
+    ASSERT_TRUE(pilot.Tap("Got it"));
+    EXPECT_FALSE(Hub().helpPanel->IsActive());
+
+    StartGame();
+    EXPECT_TRUE(pilot.WalkTo(places.playerStart.ToOuter({0, 0, 5}), {.seconds = 2}));
+    pilot.Wait(12);
+    EXPECT_FALSE(pilot.DismissPanels());
+}
+
+TEST_F(OnFoot, EveryPickupAndSavePointCanBeWalkedTo) {
+    StartGame({.health = 100000, .emptyStreets = true});
+    std::vector<Pose> left = places.pickups;
+    left.insert(left.end(), places.savePoints.begin(), places.savePoints.end());
+    while (!left.empty()) {
+        const auto next = std::ranges::min_element(left, {}, [](const Pose& p) { return Distance(p.position, PlayerPosition()); });
+        EXPECT_TRUE(pilot.WalkTo(next->position, {.within = 0.8f, .seconds = 240, .sprint = true})) << next->position << " from " << PlayerPosition();
+        left.erase(next);
+    }
+    EXPECT_TRUE(std::ranges::none_of(FindAllByType<Item>(), &Item::onlyOneTake));
+    EXPECT_TRUE(pilot.Equip(WeaponId::kRpg));
+}
+
+TEST_F(OnFoot, SwimsOutFromTheBeachAndWalksBackUp) {
+    StartGame({.savePoint = 3, .emptyStreets = true});
+    const Vec3 sand = Content::City::OnShore({100, -500}, 1.5f);
+    ASSERT_TRUE(pilot.WalkTo(sand));
+    ASSERT_TRUE(pilot.WalkTo(sand - kForward * 70, {.seconds = 30, .straight = true}));
+    EXPECT_TRUE(Player().states.isSwiming);
+    ASSERT_TRUE(pilot.WalkTo(sand, {.seconds = 30, .straight = true}));
+    EXPECT_EQ(Player().curState, CharState::normal);
+
+    pilot.Wait(1);
+    const Vec3 rest = PlayerPosition();
+    pilot.Wait(10);
+    EXPECT_LT(Distance(PlayerPosition(), rest), 0.05f) << "he slides down the slope";
+}
+
+TEST_F(OnFoot, DiesByHisOwnRocketsAndComesBackAtHisSavePoint) {
+    StartGame({.money = 1000, .weapons = {WeaponId::kRpg}, .rounds = 9, .emptyStreets = true});
+    ASSERT_TRUE(pilot.WalkTo(places.savePoints[0].position, {.until = [] { return Progress().saveID == 0; }}));
+    pilot.Wait(2);
+    ASSERT_TRUE(pilot.WalkTo(places.playerStart.ToOuter({0, 0, 10})));
+    ASSERT_TRUE(pilot.Equip(WeaponId::kRpg));
+    const Vec3 ground = Player().Self().ToWorld({0, 0, 2.5f});
+    ASSERT_TRUE(pilot.ShootAt([&] { return ground; }, [] { return Player().states.isDead; }));
+    EXPECT_EQ(Progress().massiveText->GetInChildren<Text>()->text, "Wasted");
+
+    ASSERT_TRUE(pilot.Until([] { return !Player().states.isDead; }, 4));
+    EXPECT_LT(Distance(PlayerPosition(), places.savePoints[0].position), 3);
+    EXPECT_EQ(Player().curHealth, 100);
+    EXPECT_EQ(Progress().money, 850);
+    EXPECT_TRUE(pilot.WalkTo(places.playerStart.position, {.seconds = 4}));
+}
+
+TEST(TheNextStart, FindsTheSaveThePickupsAndTheBrokenCashMachine) {
+    const TempFolder folder;
+    const EngineSettings settings{.dataDir = folder.Path(), .calendar = [] { return Calendar::TicksAt({2026, 5, 4}); }};
+    const auto& places = Content::City::Places::Get();
+    const Pose& machine = places.cashMachines[0];
+    const auto isBroken = [] { return TheOnly<ATM>()->brokenATM->IsActive(); };
+    const auto countOneTime = [] { return std::ranges::count_if(FindAllByType<Item>(), &Item::onlyOneTake); };
+    std::ptrdiff_t oneTime = 0;
+    int rounds = 0;
+    {
+        Engine engine(settings);
+        Autopilot pilot;
+        StartGame({.health = 1000, .weapons = {WeaponId::kAk47}, .emptyStreets = true});
+        oneTime = countOneTime();
+        ASSERT_TRUE(pilot.WalkTo(machine.ToOuter({0, 0, 0.7f})));
+        EXPECT_EQ(PlayerManager::inst->money, 300);
+        ASSERT_TRUE(pilot.WalkTo(machine.ToOuter({0, 0, 6})));
+        ASSERT_TRUE(pilot.Equip(WeaponId::kAk47));
+        ASSERT_TRUE(pilot.ShootAt([&] { return machine.position + kUp; }, isBroken));
+        EXPECT_EQ(PoliceManager::inst->stars, 1);
+        for (const auto& drop : {TheOnly<ATM>()->pos_1, TheOnly<ATM>()->pos_2}) ASSERT_TRUE(pilot.WalkTo(drop->Position()));
+        EXPECT_EQ(PlayerManager::inst->money, 800);
+
+        ASSERT_TRUE(pilot.WalkTo(places.pickups.at(kMarketMoney).position, {.sprint = true}));
+        ASSERT_TRUE(pilot.WalkTo(places.savePoints[2].ToOuter({0, 0, 3}), {.sprint = true}));
+        ASSERT_TRUE(pilot.Until([] { return PoliceManager::inst->stars == 0; }, 60));
+        ASSERT_TRUE(pilot.WalkTo(places.savePoints[2].position));
+        rounds = PlayerStates().curWeapon->Rounds();
+    }
+    Engine engine(settings);
+    StartGame();
+    EXPECT_LT(Distance(PlayerStates().Self().Position(), places.savePoints[2].position), 3);
+    EXPECT_EQ(PlayerManager::inst->money, 1200);
+    EXPECT_EQ(PlayerStates().runtime.Find(WeaponId::kAk47)->Rounds(), rounds);
+    EXPECT_EQ(countOneTime(), oneTime - 1);
+    EXPECT_TRUE(isBroken());
+}
+
+TEST_F(GameTest, KeysWorkTheWeaponMenuAndFreeThePointerWhileItIsOpen) {
+    StartGame({.weapons = {WeaponId::kShotgun}, .emptyStreets = true});
+    const auto press = [this](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) Fingers::Key(key);
+        Frames(2);
+        return Player().curWeapon->w_actual->id;
+    };
+    const InputSystem& input = InputSystem::Get();
+    EXPECT_TRUE(input.WantsPointerCaptured());
+    EXPECT_EQ(press({"tab", "3", "2"}), WeaponId::kFists) << "a gun that he lacks";
+    EXPECT_FALSE(input.WantsPointerCaptured());
+    EXPECT_EQ(press({"1"}), WeaponId::kShotgun);
+    EXPECT_TRUE(input.WantsPointerCaptured());
+    EXPECT_EQ(press({"tab", "1", "1"}), WeaponId::kFists);
 }
 
 }  // namespace

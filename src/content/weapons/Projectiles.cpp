@@ -64,10 +64,10 @@ void BuildRocket(Object& root) {
 
 void BuildPathPreview(Object& root) {
     static const MaterialPtr material = MakeMaterial(
-        {.color = Palette::kAccent.WithAlpha(0.7f), .blend = Blend::Alpha, .lit = false, .twoSided = true});
+        {.color = Palette::kDanger.WithAlpha(0.9f), .blend = Blend::Alpha, .lit = false, .twoSided = true});
     root.name = "Path preview";
     root.Add<MeshRenderer>(nullptr, material);
-    root.Add<PathPreview>();
+    root.Add<PathPreview>().width = 0.04f;
 }
 
 }  // namespace Corvid::Content

@@ -13,6 +13,7 @@ namespace Corvid {
 namespace {
 
 constexpr float kHeadHeight = 1.8f;
+constexpr float kWallClearance = 0.15f;  ///< Metres; on the very surface, the near plane would cut into it.
 constexpr float kPullInRate = 8.0f;
 constexpr float kLetGoRate = 16.0f;
 constexpr float kIdleBeforeSwing = 10.0f;    ///< Seconds.
@@ -127,10 +128,17 @@ void CameraHandler::OnFrame() {
 void CameraHandler::AvoidObstacles() {
     const bool check = GameManager::instance->canCheckObstcl;
     const Vec3 head = target->Position() + kUp * kHeadHeight;
-    const float pullIn =
-        check ? std::min(probe.PullIn(head, camTrans->Position(), radiusCheck, *target), minDis) : 0.0f;
+    const float blocked = std::max(probe.PullIn(head, camTrans->Position(), radiusCheck, *target), PullOutOfWater());
+    const float pullIn = check && blocked > 0.0f ? std::min(blocked + kWallClearance, minDis) : 0.0f;
     const Vec3 goal = pullIn > 0.0f ? Vec3{xChange, yChange, pullIn} : kZero;
     camObst->SetLocalPosition(Lerp(camObst->LocalPosition(), goal, (check ? kPullInRate : kLetGoRate) * Time::Delta()));
+}
+
+/// The sea has no collider, and nothing to see under it.
+float CameraHandler::PullOutOfWater() const {
+    const float depth = waterLevel + radiusCheck - camTrans->Position().y;
+    const float rise = camTrans->Forward().y;
+    return depth > 0.0f && rise > 0.0f ? depth / rise : 0.0f;
 }
 
 void CameraHandler::DeathCamera(float z) {

@@ -30,7 +30,7 @@ public:
     float minDis = 4.0f;    ///< The largest pull-in, despite the name.
     float xChange = -0.7f;  ///< The camera's shift while pulled in.
     float yChange = 0.5f;
-    float waterLevel = 0.0f;
+    float waterLevel = -kInfinity;
 
     Ref<Object> target;
     float lookAngle = 0.0f;  ///< Yaw.
@@ -60,6 +60,7 @@ private:
     Vec2 ReadLook();
     void SwingBehindPlayer();
     void AvoidObstacles();
+    float PullOutOfWater() const;
     void RunTargetView();
     Routine DeathView(float z);
     Routine CheckAgain();

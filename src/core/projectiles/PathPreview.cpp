@@ -5,17 +5,25 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace Corvid {
+namespace {
+
+constexpr float kWidening = 0.006f;  ///< For each metre of its length, so that the far end still shows.
+
+}  // namespace
 
 void PathPreview::OnCreate() {
     _mesh = Self().Need<MeshRenderer>().mesh = Mesh::MakeDynamic();
 }
 
 void PathPreview::OnLateFrame() {
-    const Vec3 edge = GameManager::instance->playerCamera->Self().Up() * (width * 0.5f);
+    const Vec3 eye = GameManager::instance->playerCamera->camObst->Position();
     ribbon.vertices.clear();
     float length = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i > 0) length += Distance(points[i - 1], points[i]);
+        // Turned to the camera, which looks along the arc and would see an upright ribbon edge on.
+        const Vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        const Vec3 edge = Cross(along, points[i] - eye).Normalized() * (0.5f * (width + kWidening * length));
         const Color color = kWhite.WithAlpha(InverseLerp(0.0f, fade, length));
         ribbon.vertices.push_back({.position = Self().ToLocal(points[i] - edge), .color = color});
         ribbon.vertices.push_back({.position = Self().ToLocal(points[i] + edge), .color = color});

@@ -21,7 +21,9 @@ constexpr float kLargestCorrection = 15.0f;  ///< Degrees.
 
 void FlameDamage::OnFrame() {
     auto& flame = Self().Need<ParticleSystem>();
-    if (flame.IsPlaying() && !Input::Held(Controls::kFire)) flame.Stop();
+    const auto& wielder = PlayerStates().states;
+    const bool firing = Input::Held(Controls::kFire) && !wielder.isInteracting && !wielder.isSwiming && !wielder.isDead;
+    if (flame.IsPlaying() && !firing) flame.Stop();
 
     // The arms aim at a point far beyond the jet's reach, which would take it past whoever stands in the crosshair.
     const Object& camera = *GameManager::instance->playerCamera->camObst;

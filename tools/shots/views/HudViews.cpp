@@ -78,6 +78,14 @@ const View kAiming("aiming", [](Stage& stage) {
     stage.Shoot();
 });
 
+const View kGrenadeArc("aiming-grenade", [](Stage& stage) {
+    StartSeasoned();
+    Press(stage, {"tab", "4", "1"});
+    InputSystem::Get().ReportMouse({}, {200.0f, 60.0f});
+    Hold(stage, "mouse right", 1.0f);
+    stage.Shoot();
+});
+
 const View kEveryGun("aiming-every-gun", [](Stage& stage) {
     Autopilot pilot;
     stage.SetSize(640, 360);

@@ -32,7 +32,7 @@ constexpr CameraValues kOnFoot{
     .scopeX = 0.2f,
     .scopeY = 1.55f,
     .normalFOV = 56.0f,
-    .scopeFOV = 14.0f,
+    .scopeFOV = 17.0f,
 };
 
 Camera& AddGameplayCamera(Object& object) {
@@ -56,8 +56,8 @@ CameraHandler& AddRig(const GameScene& scene) {
     rig.normalMask = kWorld;
     rig.scopeMask = kWorld & ~MaskOf(Layer::kScope);
     rig.radiusCheck = 0.3f;
-    rig.xChange = -0.25f;
-    rig.yChange = 0.12f;
+    rig.xChange = -0.2f;
+    rig.yChange = 0.28f;
     rig.offsetSpeed = 0.6f;
     rig.waterLevel = scene.hub->waterLevel;
 

@@ -21,6 +21,15 @@ Object& Disc(Object& parent, std::string name, const Place& place) {
 
 }  // namespace
 
+void Emblem(Object& parent, const Place& place, const char* symbol, float size, Color color) {
+    // The icon font's symbols lie beyond the plain letters.
+    if (symbol[0] >= 'a' && symbol[0] <= 'z') {
+        Picture(Box(parent, "Emblem", place), "Drawing", Centre({size, size}), Art(symbol), color);
+    } else {
+        Icon(parent, place, symbol, size, color);
+    }
+}
+
 ControlKit::ControlKit(Object& hud, std::string name)
     : root_(Box(hud, std::move(name))), touch_(TouchOnly(Box(root_, "Touch"))), keys_(root_.Add<KeyBindings>()) {}
 
@@ -72,7 +81,7 @@ Stick& ControlKit::SteeringStick(Axes axes) {
 HoldButton& ControlKit::Hold(const Pad& pad) {
     if (pad.key) keys_.buttons.push_back({pad.control, pad.key});
     Object& disc = Disc(touch_, pad.control, pad.place);
-    Icon(disc, Fill(), pad.symbol, 0.5f * pad.place.sizeDelta.y);
+    Emblem(disc, Fill(), pad.symbol, 0.5f * pad.place.sizeDelta.y);
     return disc.Add<HoldButton>(pad.control);
 }
 

@@ -10,6 +10,9 @@
 
 namespace Corvid::Content {
 
+/// As Theme::Icon, but `symbol` may also be the name of one of Theme::Art.
+void Emblem(Platform::Object& parent, const Theme::Place& place, const char* symbol, float size, Platform::Color color = Theme::kText);
+
 /// The controls of one way of getting about. Each is added once, for fingers and for keys.
 class ControlKit {
 public:
@@ -21,7 +24,7 @@ public:
     /// A round button. Its widget has the name of the control that it holds.
     struct Pad {
         const char* control;
-        const char* symbol;
+        const char* symbol;  ///< One of Symbol, or the name of a drawing.
         const char* key;
         Theme::Place place;
     };

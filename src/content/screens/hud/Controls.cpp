@@ -80,7 +80,7 @@ Object& AddTankControls(Hud& hud) {
     ControlKit kit(*hud.root, "Tank HUD");
     kit.Look({kTankAimX, kTankAimY}, kTurretGain);
     kit.MoveStick({kTankTurn, kTankDrive});
-    kit.Trigger({kTankFire, Symbol::kFire, "mouse left", kMain});
+    kit.Trigger({kTankFire, "fire", "mouse left", kMain});
     kit.Trigger({kZoom, Symbol::kZoom, "mouse right", kBetween});
     kit.Remind({{"LMB", "Fire"}, {"RMB", "Zoom"}});
     return kit.Root();
@@ -103,9 +103,9 @@ void AddFootControls(const HudOwners& owners, Hud& hud) {
     ControlKit kit(*hud.root, "Foot HUD");
     kit.Look({kLookX, kLookY}, kLookGain);
     hub.jsk = kit.MoveStick({kHorizontal, kVertical});
-    hub.jskFire = kit.Trigger({kFire, Symbol::kFire, "mouse left", kMain});
+    hub.jskFire = kit.Trigger({kFire, "fire", "mouse left", kMain});
     HoldButton& run = kit.Trigger({kRun, Symbol::kRun, "left shift", kBeside});
-    HoldButton& crouch = kit.Hold({kCrouch, Symbol::kSlower, "c", kOuter});
+    HoldButton& crouch = kit.Hold({kCrouch, "crouch", "c", kOuter});
     hub.btnsForRe = {run, crouch, kit.Trigger({kZoom, Symbol::kAim, "mouse right", kBetween}),
                      kit.Hold({kReload, Symbol::kReload, "r", kAbove})};
     kit.Remind({{"Shift", "Sprint"}, {"C", "Crouch"}, {"R", "Reload"}});

@@ -1,3 +1,4 @@
+#include "content/screens/hud/ControlKit.h"
 #include "content/screens/hud/HudParts.h"
 #include "content/screens/theme/Theme.h"
 #include "core/hub/GameManager.h"
@@ -25,7 +26,7 @@ struct Tip {
 constexpr Tip kTips[] = {
     {"W A S D", "Walk and drive", Symbol::kRun, "Left thumb: walk and steer"},
     {"Mouse", "Look round", Symbol::kTouch, "Drag anywhere else: look round"},
-    {"LMB", "Punch or fire", Symbol::kFire, "Punch or fire; slide to aim"},
+    {"LMB", "Punch or fire", "fire", "Punch or fire; slide to aim"},
     {"RMB", "Aim", Symbol::kAim, "Hold to take aim"},
     {"F", "Take any car, at its door", Symbol::kDoor, "Take any car, at its door"},
     {"Esc", "Map, shop and settings", Symbol::kPause, "Map, shop and settings"},
@@ -54,7 +55,7 @@ void AddTips(Object& card) {
     for (const Tip& tip : kTips) {
         KeyHint(keys, tip.keys, {0.0f, 1.0f}, {kColumn - kGap, -top - kRowPitch / 2.0f}).Need<Widget>().pivot.x = 1.0f;
         Label(keys, "Tip", TopLeft({kColumn, top}, {240.0f, kRowPitch}), tip.byKeys, style);
-        Icon(touch, TopLeft({kMargin - 4.0f, top}, {kRowPitch, kRowPitch}), tip.symbol, 22.0f, kAccent);
+        Emblem(touch, TopLeft({kMargin - 4.0f, top}, {kRowPitch, kRowPitch}), tip.symbol, 22.0f, kAccent);
         Label(touch, "Tip", TopLeft({60.0f, top}, {284.0f, kRowPitch}), tip.byTouch, style);
         top += kRowPitch;
     }

@@ -73,10 +73,11 @@ Sprite PictureOf(int weaponId) {
     return weaponId == kFists ? Snapshot(BuildFist, {.width = 256, .height = 128, .yaw = 70.0f}) : GunPicture(weaponId);
 }
 
-/// Guns are as dark as the panels, so each stands in a pool of light.
-Image& AddLitPicture(Object& card, const Place& place, const Sprite& sprite) {
-    Glow(card, place, kMuted.WithAlpha(0.6f), 36.0f);
-    return Picture(card, "Picture", place, sprite);
+/// Guns are as dark as the panels, so a card is light behind its picture, and dark only behind the words at its foot.
+Button& LitCard(Object& parent, std::string name, const Place& place) {
+    Button& button = BlankButton(parent, std::move(name), place, kWhite);
+    button.Self().Need<Image>().gradient = Image::Gradient{.from = kRaised.Shaded(0.8f), .to = Color::Hex(0xA5B3CE)};
+    return button;
 }
 
 /// The number keys pick a category first, and then a weapon in it.
@@ -114,9 +115,9 @@ Object& AddWeapon(Object& rack, const Entry& weapon, int index) {
     Picture(shadow, "Shadow", picture, sprite, kBlack.WithAlpha(0.6f));
     Icon(shadow, BottomBand(6.0f, 24.0f), Symbol::kLock, 18.0f, kMuted);
 
-    Button& button = BlankButton(rack, weapon.name, place, kRaised);
+    Button& button = LitCard(rack, weapon.name, place);
     Object& card = button.Self();
-    AddLitPicture(card, picture, sprite);
+    Picture(card, "Picture", picture, sprite);
     Label(card, "Name", BottomBand(6.0f, 24.0f, 4.0f), weapon.name, kStrong.Sized(16.0f));
     WeaponUIButton& choice = card.Add<WeaponUIButton>();
     choice.weaponID = weapon.id;
@@ -147,10 +148,10 @@ Object& AddTab(Object& menu, const Category& category, AnimationWeapon& weapons,
 }
 
 void AddHeldWeapon(Object& root, AnimationWeapon& weapons, PlayerManager& progress) {
-    Button& button = BlankButton(root, "Weapons", kHeldPlace, kPanel);
+    Button& button = LitCard(root, "Weapons", kHeldPlace);
     button.onClick.Bind(weapons, [&weapons] { weapons.WeaponType(true); });
     weapons.fist = PictureOf(kFists);
-    weapons.curWeap = AddLitPicture(button.Self(), Inset(10.0f, 6.0f, 10.0f, 20.0f), weapons.fist);
+    weapons.curWeap = Picture(button.Self(), "Held", Inset(10.0f, 6.0f, 10.0f, 20.0f), weapons.fist);
     progress.ammoText =
         Label(button.Self(), "Ammo", BottomBand(4.0f, 24.0f, kGap), "", kStrong.Sized(19.0f).Right().Outlined());
     WithKey(button, "tab");
