@@ -62,7 +62,10 @@ TEST_F(Movement, AFallHurtsByItsHeightUnlessItEndsInTheSea) {
     const struct {
         Vec3 from;
         float damage;
-    } cases[] = {{kYard + kUp * 2.5f, 0}, {kYard + kUp * (12 + kBeforeItCounts), 100}, {kYard + kUp * 50, 300}, {{0, 60, -800}, 0}};
+    } cases[] = {{kYard + kUp * 2.5f, 0},
+                 {kYard + kUp * (12 + kBeforeItCounts), 100},
+                 {kYard + kUp * 50, 300},
+                 {{0, 60, -800}, 0}};
     for (const auto& c : cases) {
         const int before = Player().curHealth;
         PutPlayerAt(At(c.from));

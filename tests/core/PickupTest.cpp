@@ -101,7 +101,8 @@ TEST_F(Pickups, AGiftIsDueOnceADayRoundACycleOfFive) {
         int day;
         std::string lastGift;
         int money, nextDay;
-    } cases[] = {{1, "", 500, 2}, {2, Calendar::Today().LongText(), 0, 2}, {5, lastYear, 3000, 1}, {3, "le 3 mai", 1000, 4}};
+    } cases[] = {
+        {1, "", 500, 2}, {2, Calendar::Today().LongText(), 0, 2}, {5, lastYear, 3000, 1}, {3, "le 3 mai", 1000, 4}};
     for (const auto& c : cases) {
         const int before = Progress().money;
         Store::SetInt(Keys::kDay, c.day);

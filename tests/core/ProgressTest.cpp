@@ -106,7 +106,8 @@ TEST_F(Progression, EachRespawnReplacesTheOwnCarAndTank) {
         AwaitRespawn();
     }
     const auto countNear = [](const auto& vehicles, const Object& place) {
-        return std::ranges::count_if(vehicles, [&](const Component* v) { return Distance(v->Self().Position(), place.Position()) < 6; });
+        return std::ranges::count_if(
+            vehicles, [&](const Component* v) { return Distance(v->Self().Position(), place.Position()) < 6; });
     };
     EXPECT_EQ(countNear(FindAllByType<AIVehicle>(), *Progress().respOurCar), 1);
     EXPECT_EQ(countNear(FindAllByType<Tank>(), *Progress().tankPos), 1);

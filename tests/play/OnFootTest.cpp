@@ -1,13 +1,13 @@
 #include "content/city/Places.h"
+#include "content/city/plan/Shore.h"
 #include "content/people/Characters.h"
 #include "content/weapons/Armoury.h"
 #include "core/hub/ResourcesManager.h"
-#include "population/people/AIManager.h"
-#include "content/city/plan/Shore.h"
 #include "core/pickups/ATM.h"
 #include "core/pickups/Item.h"
 #include "platform/time/Calendar.h"
 #include "platform/ui/Text.h"
+#include "population/people/AIManager.h"
 #include "population/police/PoliceManager.h"
 #include "support/Fingers.h"
 #include "support/PlayTest.h"
@@ -59,8 +59,10 @@ TEST_F(OnFoot, EveryPickupAndSavePointCanBeWalkedTo) {
     std::vector<Pose> left = places.pickups;
     left.insert(left.end(), places.savePoints.begin(), places.savePoints.end());
     while (!left.empty()) {
-        const auto next = std::ranges::min_element(left, {}, [](const Pose& p) { return Distance(p.position, PlayerPosition()); });
-        EXPECT_TRUE(pilot.WalkTo(next->position, {.within = 0.8f, .seconds = 240, .sprint = true})) << next->position << " from " << PlayerPosition();
+        const auto next =
+            std::ranges::min_element(left, {}, [](const Pose& p) { return Distance(p.position, PlayerPosition()); });
+        EXPECT_TRUE(pilot.WalkTo(next->position, {.within = 0.8f, .seconds = 240, .sprint = true}))
+            << next->position << " from " << PlayerPosition();
         left.erase(next);
     }
     EXPECT_TRUE(std::ranges::none_of(FindAllByType<Item>(), &Item::onlyOneTake));
@@ -119,7 +121,8 @@ TEST(TheNextStart, FindsTheSaveThePickupsAndTheBrokenCashMachine) {
         ASSERT_TRUE(pilot.Equip(WeaponId::kAk47));
         ASSERT_TRUE(pilot.ShootAt([&] { return machine.position + kUp; }, isBroken));
         EXPECT_EQ(PoliceManager::inst->stars, 1);
-        for (const auto& drop : {TheOnly<ATM>()->pos_1, TheOnly<ATM>()->pos_2}) ASSERT_TRUE(pilot.WalkTo(drop->Position()));
+        for (const auto& drop : {TheOnly<ATM>()->pos_1, TheOnly<ATM>()->pos_2})
+            ASSERT_TRUE(pilot.WalkTo(drop->Position()));
         EXPECT_EQ(PlayerManager::inst->money, 800);
 
         ASSERT_TRUE(pilot.WalkTo(places.pickups.at(kMarketMoney).position, {.sprint = true}));

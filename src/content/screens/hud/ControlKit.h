@@ -11,7 +11,8 @@
 namespace Corvid::Content {
 
 /// As Theme::Icon, but `symbol` may also be the name of one of Theme::Art.
-void Emblem(Platform::Object& parent, const Theme::Place& place, const char* symbol, float size, Platform::Color color = Theme::kText);
+void Emblem(Platform::Object& parent, const Theme::Place& place, const char* symbol, float size,
+            Platform::Color color = Theme::kText);
 
 /// The controls of one way of getting about. Each is added once, for fingers and for keys.
 class ControlKit {
