@@ -1,5 +1,6 @@
 #include "frontend/Usability.h"
 #include "frontend/services/Achievements.h"
+#include "frontend/services/SocialHelper.h"
 #include "frontend/shop/GunShopMenu.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/Application.h"
@@ -124,10 +125,10 @@ TEST_F(TheMainMenu, SettingsAreStoredAtOnceAndHoldAfterARestart) {
 TEST_F(TheMainMenu, AchievementsAndBestScoresAreKeptOnTheDevice) {
     OpenMainMenu();
     Unlock(GPGSIds::achievement_taxi_driver);
-    for (const float kilometres : {12.9f, 3.0f}) {
-        SocialInstance::Instance->ReportScore(GPGSIds::leaderboard_total_mileage, kilometres);
-    }
-    SocialInstance::Instance->SignOut();
+    SocialBehaviour& social = Object::Create("Social").Add<SocialHelper>();
+    for (const float kilometres : {12.9f, 3.0f}) social.ReportScore(GPGSIds::leaderboard_total_mileage, kilometres);
+    social.IncrementAchievement(GPGSIds::achievement_best_driver, 60, 100);
+    social.SignOut();
     Unlock(GPGSIds::achievement_transporter);
     Seconds(0.1f);
     EXPECT_TRUE(Shows("Keep the Change"));

@@ -3,6 +3,7 @@
 #include "core/progress/ProfileKeys.h"
 #include "core/services/LoadingManager.h"
 #include "frontend/services/Achievements.h"
+#include "frontend/shop/ShopScreen.h"
 #include "platform/app/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Find.h"
@@ -104,11 +105,33 @@ const View kShop("shop", [](Stage& stage) {
     Click(stage, "Buy");
     ShootAllShapes(stage);
     stage.Seconds(2.0f);
-    for (const auto& [tab, item] : {std::pair{"Gear", "Body armour"}, {"Outfits", "Beach bird"}}) {
-        Click(stage, tab);
-        Click(stage, item);
-        stage.Shoot(tab[0] == 'G' ? "gear" : "outfits");
-    }
+    Click(stage, "Outfits");
+    Click(stage, "Beach bird");
+    stage.Shoot("outfits");
+    Click(stage, "Gear");
+    InputSystem::Get().ReportMouse(FindByName("Stamina")->Need<Widget>().ScreenCentre(), {});
+    InputSystem::Get().ReportWheel(-3.0f);
+    stage.Seconds(2.0f);
+    Click(stage, "Tank");
+    stage.Shoot("gear");
+});
+
+const View kCatalogue("shop-catalogue", [](Stage& stage) {
+    OpenMainMenu(stage);
+    Click(stage, "Shop");
+    stage.SetSize(480, 360);
+    ShopScreen& shop = *TheOnly<ShopScreen>();
+    std::vector<Bitmap> pictures;
+    const auto show = [&](const Shop::ItemShopSrpt& item) {
+        shop.OnItemShopClick(item.id);
+        stage.Frames(2);
+        pictures.push_back(stage.Capture());
+    };
+    std::ranges::for_each(shop.weapons, show);
+    std::ranges::for_each(shop.stats, show);
+    show(shop.clothes.front());
+    show(shop.clothes.back());
+    stage.Save(Grid(pictures, 5));
 });
 
 const View kPauseMap("pause-map", [](Stage& stage) {
@@ -118,11 +141,13 @@ const View kPauseMap("pause-map", [](Stage& stage) {
     for (const bool down : {true, false}) InputSystem::Get().ReportKey("escape", down);
     stage.Seconds(kSettleTime);
     ShootAllShapes(stage);
-    for (const auto& [button, suffix] :
-         {std::pair{"Zoom in", "near"}, {"Settings", "settings"}, {"Cancel", ""}, {"Exit", "exit"}}) {
-        Click(stage, button);
-        if (*suffix) stage.Shoot(suffix);
-    }
+    Click(stage, "Zoom out");
+    stage.Shoot("island");
+    Click(stage, "Settings");
+    stage.Shoot("settings");
+    Click(stage, "Cancel");
+    Click(stage, "Exit");
+    stage.Shoot("exit");
 });
 
 const View kAchievements("achievements", [](Stage& stage) {
