@@ -112,7 +112,9 @@ TEST_F(TheMainMenu, ANewGameResetsThePlayerButKeepsTheTankAndTheStory) {
 
 TEST_F(TheMainMenu, SettingsAreStoredAtOnceAndHoldAfterARestart) {
     OpenMainMenu();
-    Tap({"Settings", "Graphics", "Finest", "Effects"});
+    Tap({"Settings", "Graphics"});
+    Fingers::Key("escape");
+    Tap({"Graphics", "Finest", "Effects"});
     FindByName("Traffic")->Need<Slider>().SetValue(8.9f);
     EXPECT_EQ(Store::GetInt("TrV"), 8);
 

@@ -4,7 +4,6 @@
 #include "core/minimap/PinchOfZoom.h"
 #include "core/progress/PlayerManager.h"
 #include "frontend/Usability.h"
-#include "support/FrontendTest.h"
 #include "frontend/pause/GameMenu.h"
 #include "frontend/services/RateGameTimer.h"
 #include "frontend/shop/GunShop.h"
@@ -12,6 +11,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/ui/Slider.h"
 #include "population/police/PoliceManager.h"
+#include "support/FrontendTest.h"
 
 namespace Corvid {
 namespace {
@@ -41,8 +41,12 @@ TEST_F(InTheGame, PausingStopsTimeAndSoundAndEveryPanelIsUsable) {
     EXPECT_TRUE(Shows("7 / 15"));
     ExpectUsable("Pause panel");
 
-    const std::pair<const char*, const char*> panels[] = {{"Shop", "Shop panel"}, {"Settings", "Settings panel"},
-        {"Free money", "Free money panel"}, {"Leaderboards", "Leaderboards panel"}, {"Main menu", "Exit panel"}, {"Exit", "Exit panel"}};
+    const std::pair<const char*, const char*> panels[] = {{"Shop", "Shop panel"},
+                                                          {"Settings", "Settings panel"},
+                                                          {"Free money", "Free money panel"},
+                                                          {"Leaderboards", "Leaderboards panel"},
+                                                          {"Main menu", "Exit panel"},
+                                                          {"Exit", "Exit panel"}};
     for (const auto& [button, panel] : panels) {
         Tap({button});
         ExpectUsable(panel);

@@ -44,8 +44,8 @@ struct Row {
 /// Down the left column after the graphics, and then down the right one.
 constexpr Row kRows[] = {
     {&SettingsWidgets::rend, Symbol::kEye, "View distance", 100.0f, 400.0f, Metres},
-    {&SettingsWidgets::vehTraf, Symbol::kCar, "Traffic", 2.0f, 15.0f, Count},
-    {&SettingsWidgets::humTraf, Symbol::kPeople, "Pedestrians", 5.0f, 30.0f, Count},
+    {&SettingsWidgets::vehTraf, Symbol::kCar, "Traffic", 0.0f, 15.0f, Count},
+    {&SettingsWidgets::humTraf, Symbol::kPeople, "Pedestrians", 0.0f, 30.0f, Count},
     {&SettingsWidgets::sens, Symbol::kTouch, "Look sensitivity", 0.002f, 0.03f, Factor},
     {&SettingsWidgets::SFX, Symbol::kSound, "Effects", -50.0f, 0.0f, Percent},
     {&SettingsWidgets::music, Symbol::kMusic, "Music", -50.0f, 0.0f, Percent},

@@ -1,6 +1,7 @@
 #include "content/screens/theme/Gauges.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Shortcut.h"
 
 namespace Corvid::Content::Theme {
 namespace {
@@ -61,7 +62,7 @@ Dropdown& Choice(Object& parent, std::string name, const Place& place, std::vect
     Icon(face, RightBand(0.0f, kTouch), Symbol::kDown, 32.0f, kAccent);
 
     Object& list = face.AddChild("List").Add<Canvas>(Order::kList).Self();
-    AddWidget(list, "Outside", Fill(-kBeyondTheScreen)).touchable = true;
+    Box(list, "Outside", Fill(-kBeyondTheScreen)).Add<Shortcut>(std::vector<std::string>{"escape"});
     const float height = kTouch * static_cast<float>(options.size()) + 2.0f * kListPadding;
     Object& sheet = SlideIn(Panel(list, "Sheet", Pivoted(BottomBand(-height - 4.0f, height)), kTrack), {0.0f, 12.0f});
     for (const std::string& option : options) {
