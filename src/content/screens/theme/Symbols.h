@@ -63,7 +63,6 @@ inline constexpr const char* kStadium = "\ueb90";    // stadium
 inline constexpr const char* kStar = "\ue838";       // star
 inline constexpr const char* kTarget = "\ue8e1";     // track_changes
 inline constexpr const char* kTaxi = "\ue559";       // local_taxi
-inline constexpr const char* kTip = "\ue0f0";        // lightbulb
 inline constexpr const char* kTouch = "\ue913";      // touch_app
 inline constexpr const char* kTrophy = "\uea23";     // emoji_events
 inline constexpr const char* kTruck = "\ue558";      // local_shipping
