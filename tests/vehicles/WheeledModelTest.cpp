@@ -53,6 +53,16 @@ TEST_F(Bike, StopsAtAWallWithoutClimbingItAndBacksAway) {
     EXPECT_LT(vehicle->Need<Body>().Velocity().z, -2.0f);
 }
 
+TEST_F(Bike, ComesBackDownFromAWallThatItHasRunUp) {
+    SpeedUpTo(80);
+    const float z = vehicle->Position().z;
+    Block({0, 0, z + 12}, {20, 1, 4}, Quat::Euler(-25, 0, 0));
+    Block({0, 5, z + 14}, {20, 10, 1});
+    EXPECT_LT(Worst(3, [&] { return Tilt(); }), 45.0f);
+    Pedals(-1);
+    EXPECT_TRUE(RunUntil([&] { return vehicle->Position().z < z + 8 && Tilt() < 5; }, 6));
+}
+
 TEST_F(Bike, ChangesGearByHandThroughNeutral) {
     bike->bikeSetting.automaticGear = false;
     std::string gears;

@@ -69,11 +69,11 @@ ParticleSystem& AddSwimRipples(Object& object) {
 }
 
 ParticleSystem& AddBoatSpray(Object& object) {
-    ParticleStyle froth = Streaming(Froth(0, 3.2f, 55.0f, 1.3f), 22.0f);
+    ParticleStyle froth = Streaming(Froth(0, 2.6f, 55.0f, 0.9f), 20.0f);
     froth.inherit = 0.45f;
     ParticleStyle drops = Streaming(Drops(0, 4.2f, 50.0f), 26.0f);
     drops.inherit = 0.55f;
-    return AddLayers(object, {froth, drops, Streaming(Spreading(0, Shape::Puff, 3.8f, 1.8f), 16.0f)}, Starts::OnPlay);
+    return AddLayers(object, {froth, drops, Streaming(Spreading(0, Shape::Glow, 5.0f, 1.4f), 28.0f)}, Starts::OnPlay);
 }
 
 }  // namespace Corvid::Content

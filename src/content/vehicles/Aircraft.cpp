@@ -4,7 +4,6 @@
 #include "core/hub/Tag.h"
 #include "core/weapons/VehicleHit.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/effects/BlobShadow.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "vehicles/craft/HelicopterController.h"
@@ -57,11 +56,18 @@ HelicopterController& BuildHelicopter(Object& root) {
     root.Add<BoxCollider>({.size = {0.4f, 0.5f, 3.5f}, .centre = {0.0f, 1.85f, -3.45f}});
     heli.HelicopterModel->SetCentreOfMass(kUp);
     root.Add<VehicleHit>();
-    root.Add<BlobShadow>(Vec2{kCabin.x, kCabin.z}).reach = kShadowReach;
+    AddShadow(root, kCabin).reach = kShadowReach;
 
     const auto [rotor, tailRotor] = craft.ShowOn(root, kHelicopterPaint);
     heli.MainRotorController = rotor;
     heli.SubRotorController = tailRotor;
+    heli.turnForcePercent = 6.0f;
+    heli.TurnForce = 6.0f;
+    heli.ForwardForce = 16.0f;
+    heli.ForwardTiltForce = 14.0f;
+    heli.TurnTiltForce = 24.0f;
+    heli.camHeight = 3.0f;
+    heli.camAngle = 10.0f;
     heli.HelicopterSound = AddLoop(root, Sound::Rotor);
     heli.HelicopterSound->minDistance = heli.camDistance;
     heli.HelicopterSound->pitch = 0.0f;

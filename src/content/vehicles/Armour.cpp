@@ -1,13 +1,14 @@
+#include "content/effects/Effects.h"
 #include "content/sound/Sounds.h"
 #include "content/vehicles/Fittings.h"
 #include "content/vehicles/model/CraftModels.h"
+#include "core/hub/Deactivating.h"
 #include "core/hub/Layer.h"
 #include "core/hub/Tag.h"
 #include "core/projectiles/MoverBullet.h"
 #include "core/projectiles/WeaponLauncher.h"
 #include "core/weapons/VehicleHit.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/effects/BlobShadow.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "vehicles/craft/Tank.h"
@@ -19,6 +20,7 @@ using namespace Fittings;
 
 constexpr Color kOwnPaint = Color::Hex(0x76854F);
 constexpr Color kEnemyPaint = Color::Hex(0xB9A273);
+constexpr float kShellLifetime = 6.0f;  ///< Seconds.
 constexpr Vec3 kSize = TankModel::kSize;
 
 struct TankMeshes {
@@ -83,7 +85,7 @@ Tank& BuildTank(Object& root, Fraction side) {
     root.Add<MeshCollider>({.mesh = Meshes().solid, .convex = true});
     root.Add<BoxCollider>({.size = {2.1f, 0.8f, 2.3f}, .centre = TankModel::kTurret + kUp * 0.4f});
     root.Add<VehicleHit>();
-    root.Add<BlobShadow>(Vec2{kSize.x, kSize.z});
+    AddShadow(root, kSize);
     AddLoop(root, Sound::EngineTank, 0.8f);
 
     auto& tank = root.Add<Tank>();
@@ -114,6 +116,8 @@ void BuildTankShell(Object& root) {
     root.Add<Body>({.useGravity = false, .swept = true, .freeze = Freeze::Rotation});
     root.Add<SphereCollider>({.radius = 0.15f});
     root.Add<MeshRenderer>(mesh, Finish::PaintMaterial());
+    root.Add<Deactivating>(kShellLifetime);
+    AddRocketTrail(root.AddChild("Tracer", At(kZero, 180.0f)));
     // Smaller than the gun's shortest reach on level ground, or a shot would kill its own gunner.
     root.Add<MoverBullet>().DamageRadius = 7.0f;
 }

@@ -26,7 +26,11 @@ BoatController& BuildBoat(Object& root) {
 
     auto& boat = root.Add<BoatController>();
     boat.sit = root.AddChild("Seat", At(kBoatSeat));
-    boat.spray = AddBoatSpray(root.AddChild("Spray", At(kForward * (-0.5f * kBoatSize.z), 180.0f)));
+    // High enough to stay above the water when the bow lifts.
+    Object& wake = root.AddChild("Wake", At({0.0f, 0.35f, -0.5f * kBoatSize.z}));
+    boat.spray = AddBoatSpray(wake);
+    for (const float side : {-1.0f, 1.0f})
+        AddBoatSpray(wake.AddChild("Bow wave", At({0.5f * side * kBoatSize.x, -0.3f, 3.0f})));
     boat.idleLift = Curve::Eased({{0.0f, 0.0f}, {0.5f, 0.07f}, {1.0f, 0.0f}});
     boat.forwardLiftCurve = Curve::Eased({{0.0f, 0.0f}, {0.5f, -0.04f}, {1.0f, 0.0f}});
     return boat;

@@ -46,7 +46,7 @@ void AddWheels(const CarPhysics& car, const CarModel& model) {
     for (std::size_t i = 0; i < car.wheels.size(); ++i) {
         const bool left = i % 2 == 0;
         Object& tyre = car.wheels[i].hub->Child(0);
-        tyre.SetLocalPose(At(OnSide(kRight * 0.02f, left), left ? 180.0f : 0.0f));
+        tyre.SetLocalPose(At(OnSide(kRight * 0.04f, left), left ? 180.0f : 0.0f));
         Show(tyre, model.wheel).farther = {{kPlainWheelsFrom, model.distantWheel}};
     }
 }

@@ -5,7 +5,6 @@
 #include "core/hub/Layer.h"
 #include "core/weapons/VehicleHit.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/effects/BlobShadow.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
@@ -18,6 +17,8 @@ namespace {
 const std::vector<Color> kPaints{Color::Hex(0xD8433B), Color::Hex(0x2F74C9), Color::Hex(0xEDEBE4), Color::Hex(0x2FA39A),
                                  Color::Hex(0xEE8A35), Color::Hex(0xA9B3BF), Color::Hex(0x4C9A55), Color::Hex(0x8E2F45),
                                  Color::Hex(0x7DB9E3), Color::Hex(0x454D60), Color::Hex(0xE3CC94)};
+
+constexpr Vec2 kShadowSpread{1.4f, 1.25f};
 
 // Metres.
 constexpr float kFullVolumeWithin = 6.0f;
@@ -72,6 +73,10 @@ Object& AddHandle(Object& root, const char* tag, const Pose& stand, Vec3 size, V
     return handle;
 }
 
+BlobShadow& AddShadow(Object& object, Vec3 size) {
+    return object.Add<BlobShadow>(Scale(Vec2{size.x, size.z}, kShadowSpread));
+}
+
 Object& AddSmoke(Object& root, Vec3 position) {
     Object& smoke = root.AddChild("Smoke", At(position));
     AddVehicleSmoke(smoke);
@@ -86,7 +91,7 @@ Template WreckTemplate(MeshPtr charred, Vec3 size, float mass) {
         root.Add<Body>({.mass = mass, .angularDrag = 1.0f});
         root.Add<BoxCollider>({.size = size, .centre = kUp * (0.5f * size.y)});
         Show(root, charred);
-        root.Add<BlobShadow>(Vec2{size.x, size.z});
+        AddShadow(root, size);
         AddWreckFire(root.AddChild("Fire", At({0.0f, 0.8f * size.y, 0.2f * size.z})));
         auto& despawner = root.Add<DestroyGameObject>();
         despawner.wreckage = true;
@@ -103,7 +108,7 @@ AIVehicle& AddRoadRules(Object& root, Vec3 size, Disposal disposal) {
     vehicle.policeLayerMask = MaskOf(Layer::kScenery) | MaskOf(Layer::kVehicles);
     vehicle.explsRadius = kBlastRadius;
     root.Add<VehicleHit>();
-    root.Add<BlobShadow>(Vec2{size.x, size.z});
+    AddShadow(root, size);
 
     auto& despawner = root.Add<DestroyGameObject>();
     despawner.vehicle = true;

@@ -3,6 +3,7 @@
 #include "content/sound/Sound.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/vehicles/model/Finish.h"
+#include "platform/effects/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 
 // The parts that vehicles of every kind are wired from.
@@ -22,6 +23,9 @@ Light& AddLamp(Object& parent, Vec3 position, Color color, float intensity, floa
 
 /// A place to stand, within whose box the player is offered a ride.
 Object& AddHandle(Object& root, const char* tag, const Pose& stand, Vec3 size, Vec3 centre = kUp);
+
+/// Reaches well past the body, or the body would hide it from the camera above.
+BlobShadow& AddShadow(Object& object, Vec3 size);
 
 /// Inactive until the vehicle is badly damaged.
 Object& AddSmoke(Object& root, Vec3 position);

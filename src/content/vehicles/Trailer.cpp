@@ -3,7 +3,6 @@
 #include "content/vehicles/model/CraftModels.h"
 #include "core/hub/Layer.h"
 #include "missions/trailer/TrailerProps.h"
-#include "platform/effects/BlobShadow.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -51,7 +50,7 @@ TrailerWheels& BuildTrailer(Object& root) {
     // The legs, on which it comes down when it is left.
     root.Add<BoxCollider>({.size = {1.7f, 0.9f, 0.3f}, .centre = {0.0f, -0.45f, -2.3f}});
     Show(root, mesh, Finish::PaintMaterial(Palette::kTeal));
-    root.AddChild("Shadow", At({0.0f, -kHitchHeight, kMiddle})).Add<BlobShadow>(Vec2{Size::kWidth, kLength});
+    AddShadow(root.AddChild("Shadow", At({0.0f, -kHitchHeight, kMiddle})), {Size::kWidth, 0.0f, kLength});
 
     auto& wheels = root.Add<TrailerWheels>();
     wheels.leftWheelTr = AddWheel(root, -1.0f);

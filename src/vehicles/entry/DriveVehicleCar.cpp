@@ -21,6 +21,9 @@ constexpr float kLongestWalkUp = 3.0f;
 constexpr float kHandleReachSquared = 0.3f;
 constexpr float kTurnToSeat = 500.0f;  ///< Degrees a second.
 
+constexpr float kHighestStep = 0.3f;  ///< Metres.
+constexpr float kStepUpSpeed = 2.0f;
+
 // The layer times at which each clip's hand or body starts to move.
 constexpr float kDoorOpensAt = 0.6f;
 constexpr float kSlidesInAt = 0.3f;
@@ -131,6 +134,9 @@ void DriveVehicle::ClimbIntoCar() {
         Glide(Self(), *sitPoint_);
     } else {
         Swing(Self(), 0.0f, kTurnToSeat);
+        // He steps up to a high floor first, or he would duck in underneath it.
+        const Vec3 at = Self().LocalPosition();
+        Self().SetLocalPosition(MoveTowards(at, at.WithY(std::max(at.y, -kHighestStep)), kStepUpSpeed * Time::Delta()));
     }
 }
 

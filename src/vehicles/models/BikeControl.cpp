@@ -29,6 +29,9 @@ constexpr float kCoastingBrake = 3000.0f;
 constexpr float kFullSquealSpeed = 60.0f;
 constexpr float kLoudestSqueal = 0.5f;
 
+constexpr float kSteepestPitch = 32.0f;  ///< Degrees.
+constexpr float kFastestSpin = 2.4f;     ///< Radians a second.
+
 constexpr float kGroundAngularDrag = 10.0f;
 constexpr float kAirAngularDrag = 1.0f;
 constexpr Vec3 kAirCentre{0.0f, 0.2f, 0.0f};
@@ -96,7 +99,22 @@ void BikeControl::Balance() {
 
 void BikeControl::BeginStep() {
     MyBody().SetFreeze(crash ? Freeze::None : Freeze::RotationZ);
-    if (!crash) MyBody().SetCentreOfMass(bikeSetting.shiftCentre);
+    if (crash) return;
+    MyBody().SetCentreOfMass(bikeSetting.shiftCentre);
+    TameKnocks();
+}
+
+/// The rider cannot fall off, so a knock must neither spin him round nor leave him standing up a wall.
+void BikeControl::TameKnocks() {
+    Vec3 spin = MyBody().AngularVelocity();
+    const float pitch = Angle(Self().Forward(), kUp) - 90.0f;
+    const float excess = pitch - Clamp(pitch, -kSteepestPitch, kSteepestPitch);
+    if (excess != 0.0f) {
+        Self().Turn(Quat::Euler(-excess, 0.0f, 0.0f));
+        spin = ProjectOnPlane(spin, Self().Right());
+    }
+    if (excess != 0.0f || std::abs(spin.y) > kFastestSpin)
+        MyBody().SetAngularVelocity(spin.WithY(Clamp(spin.y, -kFastestSpin, kFastestSpin)));
 }
 
 void BikeControl::StepLights() {

@@ -60,6 +60,7 @@ private:
     void MountWheel(Object& model, Object& axle, bool back);
     void TurnHandlebar();
     void Balance();
+    void TameKnocks();
     void BrakeWheel(WheelComponent& wheel);
     void Suspend(WheelComponent& wheel);
 

@@ -77,6 +77,9 @@ VehicleCamera& AddVehicleCamera(const CameraHandler& rig) {
     camera.camTrans = rig.camTrans;
     camera.camObst = rig.camObst;
     camera.cam = rig.mainCamera;
+    camera.damping = 0.14f;
+    camera.Offset = kUp * 2.5f;
+    camera.offset = kUp * 3.2f;
     camera.SetEnabled(false);
     return camera;
 }

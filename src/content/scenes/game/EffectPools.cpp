@@ -2,21 +2,17 @@
 #include "content/effects/Effects.h"
 #include "content/scenes/game/GameScene.h"
 #include "content/sound/Sounds.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/weapons/Projectiles.h"
 #include "core/hub/Deactivating.h"
-#include "core/hub/Layer.h"
 #include "core/hub/ObjectPooler.h"
 #include "core/projectiles/GrenadePath.h"
-#include "core/projectiles/MoverBullet.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/Body.h"
-#include "platform/physics/Collider.h"
 
 namespace Corvid::Content {
 namespace {
 
 constexpr int kProjectileCopies = 6;
-constexpr float kShellLifetime = 6.0f;  ///< Seconds.
 
 struct Effect {
     const char* tag;
@@ -53,16 +49,6 @@ void BuildEffect(Object& root, const Effect& effect, int copy) {
     source.spatialBlend = 1.0f;
     source.minDistance = effect.loudWithin;
     source.maxDistance = effect.loudWithin * kAudibleReach;
-}
-
-void BuildTankShell(Object& root) {
-    root.name = "Tank shell";
-    root.SetLayer(Layer::kProjectiles);
-    root.Add<MoverBullet>().DamageRadius = 9.0f;
-    root.Add<Body>({.mass = 5.0f, .useGravity = false, .swept = true, .freeze = Freeze::Rotation});
-    root.Add<SphereCollider>({.radius = 0.2f});
-    root.Add<Deactivating>(kShellLifetime);
-    AddRocketTrail(root.AddChild("Tracer", At(kZero, 180.0f)));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
+#include "content/vehicles/Vehicles.h"
 #include "content/city/Places.h"
 #include "content/scenes/game/GameScene.h"
-#include "content/vehicles/Handling.h"
 #include "core/progress/PlayerManager.h"
 #include "population/pools/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/craft/BoatController.h"
 
 namespace Corvid::Content {
 namespace {
+
+constexpr Color kOwnPaint = Color::Hex(0x2F86D9);
+constexpr Color kBikePaint = Color::Hex(0xD8433B);
 
 /// Every respawn and every end of a mission places a new one, just after clearing the world. So it waits for the
 /// player however far he goes, but leaves with that clearing.
@@ -24,10 +28,21 @@ Template Replaceable(Template vehicle) {
     };
 }
 
-void BuildOwnCar(Object& root) {
-    root.name = "Own car";
-    root.Add<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff;
-    BuildChassis(root, HandlingOf(CarKind::Saloon));
+void Park(const Template& vehicle, const Pose& place) {
+    Instantiate(vehicle, place.position, place.rotation);
+}
+
+void ParkFreeVehicles(const City::Places& places) {
+    using enum CarKind;
+    constexpr CarKind kParked[] = {Sports, Pickup, Hatchback, OffRoader, Gang, Van, Saloon};
+    const VehicleOptions waiting{.disposal = Disposal::Kept};
+    for (std::size_t i = 0; i < places.parkedCars.size(); ++i)
+        Park(CarTemplate(kParked[i % std::size(kParked)], waiting), places.parkedCars[i]);
+    Park(CarTemplate(Taxi, waiting), places.taxi);
+    Park(CarTemplate(CargoVan, waiting), places.cargoVan);
+    Park(BikeTemplate(BikeKind::Sport, {.paint = kBikePaint, .disposal = Disposal::Kept}), places.bike);
+    Park(BuildHelicopter, places.helicopter);
+    Park([&](Object& root) { BuildBoat(root).waterLevel = places.boat.position.y; }, places.boat);
 }
 
 }  // namespace
@@ -35,9 +50,11 @@ void BuildOwnCar(Object& root) {
 void AddVehicles(GameScene& scene) {
     const City::Places& places = City::Places::Get();
     PlayerManager& progress = *scene.progress;
-    progress.ourCar = Replaceable(BuildOwnCar);
+    progress.ourCar = Replaceable(CarTemplate(CarKind::Saloon, {.paint = kOwnPaint}));
+    progress.tankPref = Replaceable([](Object& root) { BuildTank(root, Fraction::Friend); });
     progress.respOurCar = Object::Create("Own car's place", places.ownCar);
     progress.tankPos = Object::Create("Tank's place", places.tankSpot);
+    ParkFreeVehicles(places);
 }
 
 }  // namespace Corvid::Content

@@ -2,6 +2,7 @@
 
 #include "content/people/PersonModel.h"
 #include "content/screens/shop/UpgradeModels.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/weapons/Armoury.h"
 #include "content/weapons/GunModels.h"
 #include "platform/animation/Animator.h"
@@ -80,7 +81,7 @@ Template ModelOfItem(int shopId) {
         case Id::kArmour: return BuildVest;
         case Id::kMaxHealth: return BuildHeart;
         case Id::kStamina: return BuildEnergyCan;
-        case Id::kTank: return BuildVest;
+        case Id::kTank: return BuildTankModel;
         default: break;
     }
     if (shopId >= Id::kFirstOutfit) return [shopId](Object& root) { BuildMannequin(root, shopId - Id::kFirstOutfit); };

@@ -15,10 +15,7 @@ constexpr float kArchLip = 0.055f;
 constexpr float kPillarWidth = 0.06f;
 constexpr float kRearDoorLength = 0.74f;
 constexpr float kRearSeatBehind = 0.85f;
-constexpr float kGroundShade = 0.62f;
-
-/// The corners of a wheel arch, as shares of its radius along the car.
-constexpr std::array kArchCorners{1.0f, 0.87f, 0.5f, 0.0f, -0.5f, -0.87f, -1.0f};
+constexpr float kGroundShade = 0.72f;
 
 /// The y of a line through points whose x falls.
 float Along(std::span<const Vec2> line, float x) {
@@ -32,23 +29,36 @@ float Along(std::span<const Vec2> line, float x) {
 
 const CarModel& ModelOf(CarKind kind) {
     static std::map<CarKind, CarModel> models;
-    if (!models.contains(kind)) models.emplace(kind, Coachwork(kind).Build());
-    return models.at(kind);
+    if (models.contains(kind)) return models.at(kind);
+    CarModel& model = models[kind] = Coachwork(kind, Coachwork::Detail::Near).Model();
+    model.distant = Coachwork(kind, Coachwork::Detail::Distant).Closed();
+    return model;
 }
 
-Coachwork::Coachwork(CarKind kind)
+Coachwork::Coachwork(CarKind kind, Detail detail)
     : car_(HandlingOf(kind)),
       shape_(ShapeOf(kind)),
+      near_(detail == Detail::Near),
       nose_(shape_.belt.front().x),
       tail_(shape_.belt.back().x),
       cowl_(shape_.seat.x + Seating::kDoorHinge),
       archRadius_(car_.wheelRadius + kArchGap) {
     const float edge = shape_.seat.x + Seating::kDoorRearEdge;
     doorways_.push_back({cowl_, edge, shape_.seat.x, MeshBuilder(), MeshBuilder()});
-    if (!shape_.rearDoors) return;
     const float hinge = edge - kPillarWidth;
-    doorways_.push_back(
-        {hinge, hinge - kRearDoorLength, shape_.seat.x - kRearSeatBehind, MeshBuilder(), MeshBuilder()});
+    if (shape_.rearDoors)
+        doorways_.push_back(
+            {hinge, hinge - kRearDoorLength, shape_.seat.x - kRearSeatBehind, MeshBuilder(), MeshBuilder()});
+
+    const std::vector<float> stations = Stations();
+    for (std::size_t i = 1; i < stations.size(); ++i) Flank(stations[i - 1], stations[i]);
+    for (const float axle : {0.5f * car_.wheelbase, -0.5f * car_.wheelbase}) {
+        if (axle > tail_) Arch(axle);
+    }
+    Cabin();
+    Nose();
+    Tail();
+    Extras();
 }
 
 float Coachwork::Belt(float z) const {
@@ -64,7 +74,7 @@ float Coachwork::HalfWidth(float z) const {
 float Coachwork::Underside(float z) const {
     const float fromAxle = std::abs(std::abs(z) - 0.5f * car_.wheelbase) / archRadius_;
     if (fromAxle < 0.99f) return car_.wheelRadius + archRadius_ * std::sqrt(1.0f - Square(fromAxle));
-    return shape_.sill + 0.08f * InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z));
+    return shape_.sill + 0.13f * InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z));
 }
 
 Coachwork::Section Coachwork::SectionAt(float z) const {
@@ -78,13 +88,20 @@ Coachwork::Section Coachwork::SectionAt(float z) const {
              {0.0f, belt + 0.055f, z}}};
 }
 
+/// As shares of an arch's radius along the car.
+std::span<const float> Coachwork::ArchCorners() const {
+    static constexpr float kRound[] = {1.0f, 0.87f, 0.5f, 0.0f, -0.5f, -0.87f, -1.0f};
+    static constexpr float kRough[] = {1.0f, 0.5f, -0.5f, -1.0f};
+    return near_ ? std::span<const float>(kRound) : kRough;
+}
+
 /// Every length at which the body's section changes, from the nose back.
 std::vector<float> Coachwork::Stations() const {
     std::vector<float> stations{nose_ - 0.12f, nose_ - 0.5f, tail_ + 0.12f, shape_.cabin.deck};
     for (const Vec2 point : shape_.belt) stations.push_back(point.x);
     for (const Doorway& doorway : doorways_) stations.insert(stations.end(), {doorway.front, doorway.rear});
     for (const float axle : {0.5f * car_.wheelbase, -0.5f * car_.wheelbase}) {
-        for (const float corner : kArchCorners) stations.push_back(axle + corner * archRadius_);
+        for (const float corner : ArchCorners()) stations.push_back(axle + corner * archRadius_);
     }
     std::erase_if(stations, [&](float z) { return z < tail_; });
     std::ranges::sort(stations, std::greater{});
@@ -128,7 +145,7 @@ void Coachwork::Arch(float axle) {
     const float flare = shape_.rugged ? 0.05f : 0.025f;
     const Vec3 hub{0.0f, car_.wheelRadius, axle};
     std::vector<Vec3> edge, well;
-    for (const float corner : kArchCorners) edge.push_back(SectionAt(axle + corner * archRadius_)[0]);
+    for (const float corner : ArchCorners()) edge.push_back(SectionAt(axle + corner * archRadius_)[0]);
     for (const Vec3 point : edge) well.push_back(point.WithX(wall));
     const auto lip = [&](Vec3 p) { return p.WithX(HalfWidth(p.z) + flare); };
     const auto root = [&](Vec3 p) {
@@ -137,7 +154,7 @@ void Coachwork::Arch(float axle) {
     };
     for (std::size_t i = 1; i < edge.size(); ++i) {
         const Vec3 a = edge[i - 1], b = edge[i];
-        Face(With(half_, shape_.rugged ? kTrim : kPaint), {lip(a), lip(b), root(b), root(a)}, kRight);
+        if (near_) Face(With(half_, shape_.rugged ? kTrim : kPaint), {lip(a), lip(b), root(b), root(a)}, kRight);
         Face(With(half_, kVoid), {lip(a), lip(b), well[i], well[i - 1]}, hub - (a + b).WithX(0.0f) * 0.5f);
     }
     Face(half_, well, kRight);
@@ -167,25 +184,27 @@ MeshPtr Coachwork::Wreck(const MeshData& body, const CarModel& model) const {
     return Charred(m.Data());
 }
 
-CarModel Coachwork::Build() {
-    const std::vector<float> stations = Stations();
-    for (std::size_t i = 1; i < stations.size(); ++i) Flank(stations[i - 1], stations[i]);
-    for (const float axle : {0.5f * car_.wheelbase, -0.5f * car_.wheelbase}) {
-        if (axle > tail_) Arch(axle);
-    }
-    Cabin();
-    Nose();
-    Tail();
-    Extras();
-
-    MeshBuilder body, distant;
-    body.Mirrored([&] {
-        body.Append(half_.Data());
-        body.Append(hollow_.Data());
+MeshData Coachwork::Outside() const {
+    MeshBuilder m;
+    m.Mirrored([&] {
+        m.Append(half_.Data());
+        m.Append(hollow_.Data());
     });
-    body.Append(whole_.Data());
-    body.Darken(shape_.sill, Belt(0.0f) - 0.1f, kGroundShade);
-    distant.Append(body.Data());
+    m.Append(whole_.Data());
+    m.Darken(shape_.sill, Belt(0.0f) - 0.1f, kGroundShade);
+    return m.Take();
+}
+
+MeshPtr Coachwork::Closed() const {
+    MeshBuilder m;
+    m.Append(Outside());
+    for (const Doorway& doorway : doorways_) m.Mirrored([&] { m.Append(DoorModel(doorway)); });
+    return m.Build();
+}
+
+CarModel Coachwork::Model() const {
+    MeshBuilder body;
+    body.Append(Outside());
     body.Mirrored([&] { body.Append(Lining(hollow_.Data())); });
     body.Append(inside_.Data());
 
@@ -201,14 +220,13 @@ CarModel Coachwork::Build() {
         MeshBuilder right, left;
         right.Append(DoorModel(doorway), At(-hinge));
         right.Append(Lining(doorway.skin.Data()), At(-hinge));
+        right.Within(At(-hinge), [&] { DoorCard(right, doorway); });
         left.Append(right.Data(), kMirror);
-        distant.Mirrored([&] { distant.Append(DoorModel(doorway)); });
         model.rows.push_back({{hinge.x - Seating::kDoorAside, shape_.seat.y, doorway.seat},
                               hinge,
                               Split(right.Data()),
                               Split(left.Data())});
     }
-    model.distant = distant.Build();
     model.wreck = Wreck(body.Data(), model);
     return model;
 }

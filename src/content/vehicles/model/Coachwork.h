@@ -16,7 +16,7 @@ struct CarModel {
     };
 
     Finish::Shell body;
-    MeshPtr distant;  ///< With its doors shut, and nothing inside.
+    MeshPtr distant;
     MeshPtr wheel, distantWheel;
     MeshPtr wreck;
     std::vector<Row> rows;  ///< The front seats, and then the rear ones if they have doors.
@@ -31,8 +31,15 @@ const CarModel& ModelOf(CarKind kind);
 /// Builds a car's body by lofting its side profile. It models the right half, and mirrors that.
 class Coachwork {
 public:
-    explicit Coachwork(CarKind kind);
-    CarModel Build();
+    enum class Detail { Near, Distant };
+
+    Coachwork(CarKind kind, Detail detail);
+
+    /// All but the distant body.
+    CarModel Model() const;
+
+    /// With its doors shut, and nothing inside.
+    MeshPtr Closed() const;
 
 private:
     struct Doorway {
@@ -54,6 +61,7 @@ private:
     Section SectionAt(float z) const;
     Vec3 WindowFoot(float z) const { return SectionAt(z)[3]; }
     Vec3 RoofEdge(float z) const;
+    std::span<const float> ArchCorners() const;
     std::vector<float> Stations() const;
     Doorway* DoorwayAt(float z);
 
@@ -74,6 +82,7 @@ private:
     void Tail();
     void Bumper(float end, float height, const Brush& brush);
     void DoorTrim(Doorway& doorway);
+    void DoorCard(MeshBuilder& m, const Doorway& doorway) const;
 
     /// Flat markings: on the side between two lengths, on the nose or tail at `z`, and along the bonnet, roof or boot.
     void SidePatch(const Brush& brush, float front, float rear, float bottom, float top, float lift = 0.006f);
@@ -100,11 +109,13 @@ private:
     void DressArena();
     void DressGang();
 
+    MeshData Outside() const;
     MeshData DoorModel(const Doorway& doorway) const;
     MeshPtr Wreck(const MeshData& body, const CarModel& model) const;
 
     const CarHandling& car_;
     const CarShape& shape_;
+    bool near_;
     float nose_, tail_, cowl_;
     float archRadius_;
     std::vector<Doorway> doorways_;

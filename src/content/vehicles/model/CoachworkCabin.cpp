@@ -65,7 +65,7 @@ void Coachwork::SideWindows() {
     for (Doorway& doorway : doorways_) {
         Pane(doorway.skin, between(doorway.front, doorway.rear), kRight, kWindowBorder,
              shape_.kind == CarKind::Police ? kWhitePaint : kPaint);
-        DoorTrim(doorway);
+        if (near_) DoorTrim(doorway);
     }
     if (shape_.rearDoors) panel(between(doorways_[0].rear, doorways_[1].front), kTrim);
 

@@ -48,6 +48,7 @@ void Coachwork::Wing(float height) {
 }
 
 void Coachwork::BullBar() {
+    if (!near_) return;
     const float z = nose_ + 0.14f, foot = Underside(nose_) + 0.05f, top = Belt(nose_) + 0.02f;
     With(half_, kTrim).Box({0.34f, 0.5f * (foot + top), z - 0.03f}, {0.06f, top - foot, 0.12f});
     for (const float y : {top - 0.05f, 0.5f * (foot + top)})
@@ -55,7 +56,7 @@ void Coachwork::BullBar() {
 }
 
 void Coachwork::SpareWheel() {
-    whole_.Append(WheelModel(0.85f * car_.wheelRadius, shape_.wheel),
+    whole_.Append(WheelModel(0.85f * car_.wheelRadius, shape_.wheel, !near_),
                   At({0.15f, Belt(tail_) - 0.08f, tail_ - 0.13f}, 90.0f));
 }
 

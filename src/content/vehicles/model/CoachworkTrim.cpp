@@ -61,6 +61,18 @@ void Coachwork::DoorTrim(Doorway& doorway) {
                     {0.03f, -0.02f});
 }
 
+/// Gives an open door its thickness.
+void Coachwork::DoorCard(MeshBuilder& m, const Doorway& doorway) const {
+    const auto edge = [&](float z) {
+        const Section section = SectionAt(z);
+        const Vec3 foot = section[1] - kRight * 0.01f, shoulder = section[2] - kRight * 0.01f,
+                   inwards = kRight * -0.09f;
+        return Ring{{foot, shoulder, section[3] - kRight * 0.02f, foot + inwards}};
+    };
+    const auto upholster = [](int, int side, Brush& brush) { brush = side == 2 ? kLeather : kLining; };
+    With(m, kDarkPaint).Loft({edge(doorway.front - 0.02f), edge(doorway.rear + 0.005f)}, {.paint = upholster});
+}
+
 /// It wraps round the corners of the nose or tail at `end`.
 void Coachwork::Bumper(float end, float height, const Brush& brush) {
     const float out = Sign(end), bottom = Underside(end) - 0.03f;
@@ -88,7 +100,7 @@ void Coachwork::Nose() {
 
     const float grille = 0.5f * width, grilleFoot = under + bumper;
     EndPatch(kVoid, nose_, {0.0f, grilleFoot}, {grille, top - 0.01f});
-    for (float y = top - 0.05f; y > grilleFoot + 0.02f; y -= 0.075f)
+    for (float y = top - 0.05f; near_ && y > grilleFoot + 0.02f; y -= 0.075f)
         EndPatch(shape_.rugged ? kSteel : kChrome, nose_, {0.0f, y - 0.018f}, {grille - 0.02f, y}, 0.012f);
     EndPatch(kTrim, nose_, {grille, lampFoot - 0.015f}, {width - 0.01f, top - 0.01f});
     EndPatch(kHeadLamp, nose_, {grille + 0.04f, lampFoot}, {width - 0.03f, top - 0.025f}, 0.012f);

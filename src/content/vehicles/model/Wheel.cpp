@@ -26,7 +26,7 @@ void Spokes(MeshBuilder& m, float rim, float face, const WheelStyle& style) {
 }  // namespace
 
 MeshData WheelModel(float radius, const WheelStyle& style, bool coarse) {
-    const int sides = coarse ? 8 : 14;
+    const int sides = coarse ? 8 : 12;
     const float face = 0.5f * style.width, rim = style.rim * radius;
     const Brush metal{.color = style.color, .gloss = 0.5f};
     const auto ring = [&](float r, float y) { return AtY(Ellipse({r, r}, sides), y); };
@@ -34,7 +34,8 @@ MeshData WheelModel(float radius, const WheelStyle& style, bool coarse) {
     MeshBuilder m;
     const auto onItsSide = m.Push({kZero, Quat::Look(kForward, kRight)});
     if (coarse) {
-        With(m, kRubber).Loft({{ring(radius, -face)}, {ring(radius, face)}}, {.shading = Shading::Smooth});
+        With(m, kRubber)
+            .Loft({{ring(radius, -face)}, {ring(radius, face)}}, {.shading = Shading::Smooth, .capStart = false});
         With(m, {.color = style.color.Shaded(0.7f)}).Polygon(ring(rim, face + 0.02f), kUp);
         return m.Take();
     }

@@ -1,0 +1,73 @@
+#include "autopilot/vehicles/Chauffeur.h"
+#include "autopilot/vehicles/VehicleAt.h"
+#include "content/city/Places.h"
+#include "content/vehicles/Vehicles.h"
+#include "platform/audio/AudioSource.h"
+#include "population/police/PoliceLight.h"
+#include "population/traffic/AIVehicle.h"
+#include "support/PlayTest.h"
+#include "vehicles/craft/HelicopterController.h"
+#include "vehicles/entry/CarComponents.h"
+
+namespace Corvid {
+namespace {
+
+using namespace Content;
+
+class Vehicles : public PlayTest {
+protected:
+    /// Starts a game, and walks from home into what is parked on `place`.
+    void Take(const Pose& place) {
+        StartGame({.tank = true, .emptyStreets = true});
+        vehicle = VehicleAt(place);
+        pilot.WalkTo(place.position, {.within = 8, .seconds = 240, .sprint = true});
+        ASSERT_TRUE(chauffeur.GetIn(*vehicle));
+    }
+
+    void LeaveNear(Vec3 point) {
+        ASSERT_TRUE(chauffeur.GetOut());
+        pilot.Wait(1);
+        EXPECT_LT(Distance(PlayerPosition(), point), 12);
+        EXPECT_EQ(Player().Self().Parent(), nullptr);
+        EXPECT_FALSE(Player().states.isDead);
+        EXPECT_TRUE(Thumbs::Reachable("Fire"));
+    }
+
+    const City::Places& places = City::Places::Get();
+    Chauffeur chauffeur{pilot};
+    Ref<Object> vehicle;
+};
+
+TEST_F(Vehicles, HeDrivesHisOwnCarAcrossTown) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.ownCar));
+    const Vec3 goal = places.cargoPickups.front().position;
+    ASSERT_TRUE(chauffeur.DriveTo(goal));
+    LeaveNear(goal);
+}
+
+TEST_F(Vehicles, HeRidesTheBikeAcrossTown) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.bike));
+    const Vec3 goal = places.cargoPickups.front().position;
+    ASSERT_TRUE(chauffeur.DriveTo(goal));
+    LeaveNear(goal);
+}
+
+TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
+    const Vec3 goal = places.tankField.area.pose.position;
+    ASSERT_TRUE(chauffeur.FlyThrough(places.helicopter.position.WithY(100)));
+    ASSERT_TRUE(chauffeur.FlyThrough(goal.WithY(100)));
+    ASSERT_TRUE(chauffeur.LandAt(goal));
+    EXPECT_EQ(vehicle->Need<HelicopterController>().mHealth, vehicle->Need<HelicopterController>().health);
+    LeaveNear(goal);
+}
+
+TEST_F(Vehicles, HeRunsTheBoatOutToSea) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.boat));
+    const Vec3 goal = places.boat.ToOuter(kForward * 100);
+    ASSERT_TRUE(chauffeur.SailThrough(goal));
+    LeaveNear(goal);
+}
+
+}  // namespace
+}  // namespace Corvid
