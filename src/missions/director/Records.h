@@ -126,6 +126,7 @@ struct RPG {
 
 struct KillingBandits {
     int ID = 0;
+    Template props;  ///< Optional.
     std::vector<Way> bands_ways;
     std::vector<Template> bands_cars;     ///< With two seats each, since a car counts as two enemies.
     std::vector<Template> bands_drivers;  ///< At least one for each car; each carries a Bandit.

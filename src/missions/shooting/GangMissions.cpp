@@ -32,6 +32,7 @@ int TakeAny(std::vector<int>& items) {
 Routine RepeatMissionManager::KillingBandits(Missions::KillingBandits& kb) {
     co_await Prologue(Crowd::Leaves);
     GameManager::instance->Fog(false);
+    if (kb.props) Own(Instantiate(kb.props));
     PutPlayerAt(*kb.bands_player_pos);
     AudioManager::inst->MissionMusic(kb.music);
     co_await Reveal("Get ready, there is a large group of enemies.");

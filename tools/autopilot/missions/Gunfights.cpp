@@ -30,6 +30,7 @@ constexpr float kStrafeTime = 7.0f;
 
 // Metres.
 constexpr float kChest = 1.2f;
+constexpr float kSniperReach = 58.0f;
 constexpr float kRocketReach = 45.0f;
 constexpr float kClearOfBlast = 7.5f;
 constexpr float kStrafeReach = 7.0f;
@@ -115,6 +116,13 @@ Ref<Item> NeededSupply() {
     }));
 }
 
+void Restock(Autopilot& pilot) {
+    const Ref<Item> supply = NeededSupply();
+    if (!supply || IsMissionDecided()) return;
+    pilot.thumbs.ReleaseAll();
+    pilot.WalkTo(supply->Self().Position(), {.seconds = 10.0f, .until = [&] { return !supply; }});
+}
+
 void RunFrom(Autopilot& pilot, Vec3 blast, Vec3 home) {
     const Vec3 away = (Feet() - blast).Flat();
     pilot.thumbs.Release(Controls::kZoom);
@@ -152,7 +160,7 @@ void WinRange(Autopilot& pilot) {
 void WinSniper(Autopilot& pilot) {
     TakeLentWeapon(pilot, WeaponId::kSniper);
     PickOff<AIMovepoint>(
-        pilot, [](const AIMovepoint& walker) { return IsInView(ChestOf(walker)); }, ChestOf);
+        pilot, [](const AIMovepoint& walker) { return Distance(ChestOf(walker), Feet()) < kSniperReach && IsInView(ChestOf(walker)); }, ChestOf);
 }
 
 void WinRocket(Autopilot& pilot) {
@@ -164,7 +172,7 @@ void WinRocket(Autopilot& pilot) {
 }
 
 void WinGangFight(Autopilot& pilot) {
-    constexpr float kEngageWithin = 30.0f;  ///< Metres.
+    constexpr float kEngageWithin = 24.0f;  ///< Metres.
     TakeOwnGun(pilot);
     const float deadline = Time::Now() + kPatience;
     while (!IsMissionDecided() && Time::Now() < deadline) {
@@ -172,9 +180,11 @@ void WinGangFight(Autopilot& pilot) {
         const Ref<Bandit> enemy = NearestOf(MissionParts<Bandit>([](const Bandit& b) { return !b.Self().Parent(); }));
         if (enemy && Distance(enemy->Self().Position(), Feet()) < kEngageWithin) {
             pilot.ShootDown(enemy->Self().Need<StatesManager>(), kTimeForOneTarget);
-        } else if (enemy) {
-            pilot.WalkTo(enemy->Self().Position(), {.within = kEngageWithin - 5.0f, .seconds = 1.0f});
+        } else if (enemy && enemy->Self().Need<Body>().Velocity().Length() < 1.0f) {
+            // He waits for those who are coming, and goes after those who are not.
+            pilot.WalkTo(enemy->Self().Position(), {.seconds = 2.0f});
         }
+        Restock(pilot);
     }
 }
 
@@ -184,10 +194,7 @@ void WinGunshipBattle(Autopilot& pilot) {
     const float deadline = Time::Now() + kPatience;
     while (!IsMissionDecided() && Time::Now() < deadline) {
         pilot.Until(IsMissionDecided, 1.0f, [&] { DuelWithGunships(pilot, home); });
-        if (const Ref<Item> supply = NeededSupply()) {
-            pilot.thumbs.ReleaseAll();
-            pilot.WalkTo(supply->Self().Position(), {.seconds = 10.0f, .until = [&] { return !supply; }});
-        }
+        Restock(pilot);
     }
 }
 

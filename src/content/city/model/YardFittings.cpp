@@ -139,6 +139,7 @@ void Crates(Site& site, const Pose& foot) {
             Lid(site.close, plan, at.y + 1.25f);
         }
         site.Solid(kZero, {2.7f, 1.25f, 1.4f});
+        site.Solid({-0.45f, 1.25f, 0.05f}, {1.3f, 1.25f, 1.3f});
     });
 }
 

@@ -84,11 +84,11 @@ void Surveyor::SurveyInteriors() {
 }
 
 void Surveyor::SurveyOverlooks() {
-    places_.sniperRoof = {Perch(Venue::SniperRoof, {0, kSniperRoofHeight, 1.2f}, 180),
-                          {Through(Venue::Plaza, {{-37, 33}, {-14, 30}, {-9, 21}, {9, 21}, {14, 30}, {37, 33}}),
-                           Through(Venue::Plaza, {{37, 35}, {14, 38}, {9, 47}, {-9, 47}, {-14, 38}, {-37, 35}}),
-                           Through(Venue::Plaza, {{0, 66}, {-3, 50}, {-13, 38}, {-12, 24}, {-4, 14}, {0, 2}}),
-                           Through(Venue::Plaza, {{2, 66}, {4, 49}, {13, 39}, {13, 28}, {20, 32}, {37, 32}})}};
+    places_.sniperRoof = {Perch(Venue::SniperRoof, {0, kSniperRoofHeight, 1.0f}, 180),
+                          {Through(Venue::Plaza, {{-37, 31}, {-16, 29}, {-9, 21}, {9, 21}, {16, 29}, {37, 31}}),
+ Through(Venue::Plaza, {{37, 29}, {17, 27}, {10, 18}, {-10, 18}, {-17, 27}, {-37, 29}}),
+ Through(Venue::Plaza, {{-20, 52}, {-15, 38}, {-12, 26}, {-2, 15}, {11, 20}, {21, 21}, {37, 27}}),
+ Through(Venue::Plaza, {{20, 52}, {15, 38}, {12, 26}, {2, 13}, {-11, 20}, {-21, 21}, {-37, 27}})}};
     places_.rocketRoof.spot = Perch(Venue::CarPark, {kCarParkLookout.x, kCarParkHeight, kCarParkLookout.y}, 150);
     constexpr Vec3 kWest{180, 0, -270}, kEast{375, 0, -270}, kSouth{280, 0, -370}, kNorth{280, 0, -180},
         kCrossroads{280, 0, -270};

@@ -1,6 +1,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/missions/Levels.h"
 #include "content/missions/levels/Gunmen.h"
+#include "content/missions/levels/Supplies.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Light.h"
@@ -64,10 +65,9 @@ void AddSpotlight(Object& rig, Vec3 position, Color gel, int beats) {
 }
 
 /// The room is part of the city; this is the party in it.
-void BuildLightShow(Object& root) {
-    root.name = "Light show";
+void AddLightShow(Object& root) {
     const auto& lights = City::Places::Get().club.lights;
-    for (int i = 0; i < std::ssize(lights); ++i) AddSpotlight(root, lights[i], kGels[i % std::size(kGels)], 5 + i);
+    for (int i = 0; i < std::ssize(lights); ++i) AddSpotlight(root, root.ToLocal(lights[i]), kGels[i % std::size(kGels)], 5 + i);
 }
 
 }  // namespace
@@ -77,7 +77,9 @@ void AddClub(const Backstage& backstage) {
     const Terms terms = TermsOf(RepeatMissions::NightClub);
     std::vector<Template> dancers = PersonTemplates(Role::Dancer, backstage.scene.aiCatalogue);
     std::ranges::rotate(dancers, dancers.begin() + kWomen);
-    backstage.director.missions_Club.push_back({.nightClub = BuildLightShow,
+    const Template supplies = SuppliesAt(backstage, club.room.pose, {{Items::health, {-11, -9}}, {Items::armor, {8.5f, -11}}});
+    const Template party = [supplies](Object& root) { supplies(root); AddLightShow(root); };
+    backstage.director.missions_Club.push_back({.nightClub = party,
                                                 .dancers = Fitted(dancers, Deafen),
                                                 .dancers_pos = Marks(club.dancers),
                                                 .bandits = Fitted(Bandits(backstage), Deafen),

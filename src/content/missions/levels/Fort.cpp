@@ -1,7 +1,7 @@
 #include "content/missions/Levels.h"
 #include "content/missions/Markers.h"
 #include "content/missions/levels/Gunship.h"
-#include "content/pickups/Pickups.h"
+#include "content/missions/levels/Supplies.h"
 #include "core/hub/Layer.h"
 #include "core/weapons/Weapon.h"
 #include "missions/battles/BorderManager.h"
@@ -12,19 +12,19 @@ namespace {
 
 using Side = HeliBattleBorder::Side;
 
-constexpr float kLoneHealth = 3000.0f;
-constexpr float kPairHealth = 2200.0f;
-constexpr float kSecondIsLate = 35.0f;  ///< Seconds.
+constexpr float kLoneHealth = 4600.0f;
+constexpr float kPairHealth = 3200.0f;
+constexpr float kSecondIsLate = 40.0f;  ///< Seconds.
 constexpr float kBorderThickness = 4.0f;
-constexpr int kFirstAid = 50;
-constexpr int kVest = 50;
 
 // In the fort's frame, where the player starts looking along -z. Each gunship comes in from afar, and then keeps to an
 // arc of its own, within a rifle's reach and low enough to aim at.
-const City::Route kFirstFlight = {{-40, 60, -170}, {-20, 45, -110}, {10, 28, -70}, {0, 19, -36}, {0, 17, -40},
-                                  {-30, 16, -22},  {30, 16, -22},   {-42, 15, 4},  {42, 15, 4}};
-const City::Route kSecondFlight = {{190, 60, 110}, {130, 45, 70},  {80, 32, 30},  {42, 24, -8},
-                                   {36, 23, -16},  {-36, 23, -16}, {16, 24, -40}, {-16, 24, -40}};
+// clang-format off
+const City::Route kFirstFlight = {{-40, 44, -170}, {-20, 36, -110}, {8, 24, -64}, {0, 14, -26},
+                                  {0, 13, -32}, {-26, 13, -20}, {26, 13, -20}, {-32, 12, 4}, {32, 12, 4}};
+const City::Route kSecondFlight = {{190, 50, -60}, {130, 40, -50}, {75, 28, -36}, {32, 21, -22},
+                                   {30, 20, -14}, {-30, 20, -14}, {14, 21, -32}, {-14, 21, -32}};
+// clang-format on
 
 const City::Area& Ground() {
     return City::Places::Get().gunshipGround.area;
@@ -45,29 +45,25 @@ void AddBorder(Object& root, Side side, Vec3 outwards) {
     border.Add<HeliBattleBorder>().side = side;
 }
 
-/// The shop is shut during a mission, so the rounds to finish it lie about.
-void AddSupplies(Object& root, const std::vector<WeaponPtr>& weapons) {
-    const auto lay = [&](const Template& pickup, Vec3 position) {
-        for (const float side : {-1.0f, 1.0f})
-            InstantiateUnder(pickup, root).SetLocalPosition(Scale(position, {side, 1.0f, 1.0f}));
-    };
-    const auto rounds = [&](int id) { return AmmoTemplate(*std::ranges::find(weapons, id, &Weapon::id)); };
-    for (const float x : {13.0f, 15.0f, 17.0f}) lay(rounds(WeaponId::kAk47), {x, 0.0f, 3.0f});
-    for (const float x : {2.0f, 4.0f}) lay(rounds(WeaponId::kM16), {x, 0.0f, 9.0f});
-    lay(PickupTemplate(Items::health, kFirstAid), {17.0f, 0.0f, 11.0f});
-    lay(PickupTemplate(Items::armor, kVest), {22.0f, 0.0f, -3.0f});
+/// The same to the left and to the right: enough rounds for a player who has brought none.
+std::vector<Supply> Supplies() {
+    std::vector<Supply> supplies;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float x : {12.0f, 14.0f, 16.0f, 18.0f}) supplies.push_back({Items::ammo, {side * x, 2.0f}, WeaponId::kAk47});
+        for (const float x : {1.0f, 3.0f, 5.0f}) supplies.push_back({Items::ammo, {side * x, 10.0f}, WeaponId::kM16});
+        supplies.push_back({Items::health, {side * 17.0f, 11.0f}});
+        supplies.push_back({Items::armor, {side * 22.0f, -3.0f}});
+    }
+    return supplies;
 }
 
-void BuildBattleground(Object& root, const std::vector<WeaponPtr>& weapons) {
-    root.name = "Battleground";
-    root.SetLocalPose(Ground().pose);
+void AddBorders(Object& root) {
     root.Add<BorderManager>();
     AddBorder(root, Side::xLeft, -kRight);
     AddBorder(root, Side::xRight, kRight);
     AddBorder(root, Side::zDown, -kForward);
     AddBorder(root, Side::zUp, kForward);
     AddBoundary(root, {Ground().size.x, Ground().size.z});
-    AddSupplies(root, weapons);
 }
 
 }  // namespace
@@ -75,9 +71,7 @@ void BuildBattleground(Object& root, const std::vector<WeaponPtr>& weapons) {
 void AddGunshipBattles(const Backstage& backstage) {
     Object& start = Mark(City::Places::Get().gunshipGround.player);
     const Refs<Object> first = FlightPoints(kFirstFlight);
-    const Template props = [weapons = backstage.scene.playerCatalogue->all_weapons](Object& root) {
-        BuildBattleground(root, weapons);
-    };
+    const Template props = [supplies = SuppliesAt(backstage, Ground().pose, Supplies())](Object& root) { supplies(root); AddBorders(root); };
     const Terms one = TermsOf(RepeatMissions::BattleHelic);
     backstage.director.missions_BattleHelic.push_back({.helic = GunshipTemplate(kLoneHealth),
                                                        .props = props,

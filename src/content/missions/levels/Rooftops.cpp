@@ -31,7 +31,7 @@ void MakeWalker(Object& root, int /*look*/) {
     root.Need<MissionEnemy>().FOV = false;
     AIMovepoint& walker = root.Add<AIMovepoint>();
     walker.speed = kWalkingPace;
-    walker.arrow = AddPointer(root, 2.3f, 1.3f, Palette::kDanger);
+    walker.arrow = AddPointer(root, 2.3f, 2.0f, Palette::kDanger);
 }
 
 std::vector<Template> ConvoyCars() {
