@@ -21,6 +21,7 @@ constexpr float kSteady = 0.15f;       ///< Degrees.
 constexpr float kCornerReach = 0.45f;
 constexpr float kOnTarget = 0.3f;
 constexpr float kChest = 1.2f;
+constexpr float kShoulder = 0.7f;
 constexpr float kArmsLength = 1.1f;
 constexpr float kUsefulRange = 0.5f;  ///< Of a weapon's range.
 
@@ -81,8 +82,10 @@ bool CanHit(Vec3 point) {
     const Weapon& weapon = *PlayerStates().curWeapon->w_actual;
     const Vec3 from = Feet() + kUp * kChest;
     const float reach = weapon.weaponType == WeaponType::melee ? kArmsLength : weapon.range * kUsefulRange;
-    const float distance = Distance(from, point);
-    return distance < reach && !Physics::Raycast(from, point - from, distance, MaskOf(Layer::kScenery));
+    const auto isClear = [&](Vec3 eye) { return !Physics::Raycast(eye, point - eye, Distance(eye, point), MaskOf(Layer::kScenery)); };
+    // The crosshair looks over his right shoulder.
+    const Vec3 shoulder = from + Cross(kUp, point - from).Normalized() * kShoulder;
+    return Distance(from, point) < reach && isClear(from) && (weapon.weaponType == WeaponType::melee || isClear(shoulder));
 }
 
 const WeaponUIButton* ButtonOf(int weaponId) {

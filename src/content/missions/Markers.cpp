@@ -101,6 +101,7 @@ Object& AddRing(Object& parent, float radius, Color color) {
 }
 
 Object& AddPointer(Object& parent, float height, float size, Color color) {
+    static const MaterialPtr throughWalls = MakeMaterial({.lit = false, .fog = false, .onTop = true});
     MeshBuilder m;
     m.Within({.scale = kOne * size}, [&] {
         m.Lathe(kZero, {{0.0f, 0.0f}, {0.5f, 0.55f}, {0.2f, 0.55f}, {0.2f, 1.0f}, {0.0f, 1.0f}}, 4, Shading::Flat);
@@ -109,7 +110,7 @@ Object& AddPointer(Object& parent, float height, float size, Color color) {
     const AnimClip bob = AnimClip()
                              .Move("Shape", {{0.0f, kZero}, {0.6f, kUp * (0.3f * size)}, {1.2f, kZero}})
                              .Turn("Shape", {{0.0f, kZero}, {0.6f, kUp * 90.0f}, {1.2f, kZero}});
-    Object& pointer = Show(parent, "Pointer", m, Solid(), bob);
+    Object& pointer = Show(parent, "Pointer", m, throughWalls, bob);
     pointer.SetLocalPosition(kUp * height);
     return pointer;
 }

@@ -12,7 +12,7 @@ Object& AddBeacon(Object& parent, float radius, float height, Color color = Pale
 /// A turning hoop round the origin, to be passed along z.
 Object& AddRing(Object& parent, float radius, Color color = Palette::kAccent);
 
-/// A bobbing arrow that points down, with its tip at `height`.
+/// A bobbing arrow that points down, with its tip at `height`. It shows through walls.
 Object& AddPointer(Object& parent, float height, float size, Color color = Palette::kAccent);
 
 /// A bay on the ground, `size` in x and z, with chevrons that point along z.

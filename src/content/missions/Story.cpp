@@ -88,7 +88,7 @@ const Chapter kStory[] = {
 
     {Type::BattleHelic, Caper::Gunship, "Pest Control", 11000, Sound::MissionFight,
      {{Gannet, "I have bought a gunship. It came with a cup holder. Do come up to the old fort and see it.", kPhones},
-      {Dunnock, "Shoot it while it hovers. Bullets, mind: it laughs at explosions."},
+      {Dunnock, "Shoot it while it hovers. Bullets, mind: it laughs at explosions. I've left spare rounds and vests about the ruins."},
       {Dunnock, "When its gun winds up, run sideways. When a red ring shows on the ground, sprint (Shift) out of it."}},
      "Only a rifle will reach it: bring an AK-47 or an M16, spare rounds and body armour."},
 
@@ -99,7 +99,7 @@ const Chapter kStory[] = {
 
     {Type::TwoHelic, Caper::TwoGunships, "Full House", 15000, Sound::MissionFight,
      {{Gannet, "Two gunships! I've sold everything else. If they lose, the old crow can have her pier.", kPhones},
-      {Wren, "The second one's running late. Bring the first down before it gets here, and keep moving."},
+      {Wren, "The second one's running late. Hit the first hard before it gets here. There are rounds and vests behind you in the ruins."},
       {Pica, "Eyes down, dear. Two little ducks."},
       {You, "Bingo."}},
      "Two gunships at once. Bring your best rifle, all the rounds you can carry and body armour."},

@@ -174,17 +174,19 @@ void WinRocket(Autopilot& pilot) {
 void WinGangFight(Autopilot& pilot) {
     constexpr float kEngageWithin = 24.0f;  ///< Metres.
     TakeOwnGun(pilot);
+    Vec3 lastSeen;
     const float deadline = Time::Now() + kPatience;
     while (!IsMissionDecided() && Time::Now() < deadline) {
         pilot.Wait(kReactionTime);
         const Ref<Bandit> enemy = NearestOf(MissionParts<Bandit>([](const Bandit& b) { return !b.Self().Parent(); }));
         if (enemy && Distance(enemy->Self().Position(), Feet()) < kEngageWithin) {
             pilot.ShootDown(enemy->Self().Need<StatesManager>(), kTimeForOneTarget);
-        } else if (enemy && enemy->Self().Need<Body>().Velocity().Length() < 1.0f) {
+        } else if (enemy && Distance(std::exchange(lastSeen, enemy->Self().Position()), enemy->Self().Position()) < 1.0f) {
             // He waits for those who are coming, and goes after those who are not.
-            pilot.WalkTo(enemy->Self().Position(), {.seconds = 2.0f});
+            pilot.WalkTo(enemy->Self().Position(), {.within = kEngageWithin - 2.0f, .seconds = 3.0f});
         }
-        Restock(pilot);
+        const bool lull = !enemy || Distance(enemy->Self().Position(), Feet()) > kEngageWithin;
+        if (lull || PlayerStates().curHealth < PlayerStates().maxHealth / 2) Restock(pilot);
     }
 }
 

@@ -108,7 +108,7 @@ void Surveyor::SurveyBattlefields() {
                                          {side * 28, 14},
                                          {side * 20, 30},
                                          {side * 14, 42}}),
-             Several(Venue::GangGround, Use::Person, {{side * 44, 34}, {side * 10, 12}, {side * 44, 56, side * -90}})});
+             Several(Venue::GangGround, Use::Person, {{side * 34, 16}, {side * 12, 8}})});
     }
     p.gunshipGround = {AreaIn(Venue::Fort, {0, 50}, {130, 80, 100}), Stand(Venue::Fort, {0, 46, 180})};
     p.tankField = {

@@ -2,6 +2,7 @@
 #include "content/missions/Levels.h"
 #include "content/missions/levels/Gunmen.h"
 #include "content/missions/levels/Supplies.h"
+#include "core/character/StatesManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Light.h"
@@ -16,6 +17,7 @@ constexpr Color kGels[] = {Color::Hex(0xFF4FA3), Color::Hex(0x39D5F2), Color::He
 constexpr float kBeat = 0.5f;       ///< Seconds.
 constexpr float kRigHeight = 1.7f;  ///< Metres above the venue's lights.
 constexpr float kBeamLength = 8.0f;
+constexpr int kCaptainsToughness = 2;  ///< Times a gunman's health.
 constexpr int kWomen = 2;  ///< The first of the dancers' looks.
 
 // Metres, in the noise and the dark.
@@ -26,6 +28,11 @@ constexpr float kSight = 11.0f;
 void Deafen(Object& root, int /*look*/) {
     root.Need<AIManager>().reactionDistance = kEarshot;
     if (auto* watcher = root.Get<MissionEnemy>()) watcher->viewRadius = kSight;
+}
+
+void Promote(Object& root, int look) {
+    Deafen(root, look);
+    root.Need<StatesManager>().maxHealth *= kCaptainsToughness;
 }
 
 MeshPtr BeamMesh(Color gel) {
@@ -82,7 +89,7 @@ void AddClub(const Backstage& backstage) {
     backstage.director.missions_Club.push_back({.nightClub = party,
                                                 .dancers = Fitted(dancers, Deafen),
                                                 .dancers_pos = Marks(club.dancers),
-                                                .bandits = Fitted(Bandits(backstage), Deafen),
+                                                .bandits = Fitted(Bandits(backstage), Promote),
                                                 .bandits_pos = Marks(club.gang),
                                                 .player_pos = Mark(club.player),
                                                 .end_player_pos = terms.player,

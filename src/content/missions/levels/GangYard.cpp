@@ -7,7 +7,7 @@
 namespace Corvid::Content {
 namespace {
 
-constexpr int kWaves = 12;
+constexpr int kWaves = 10;
 constexpr Color kCarPaints[] = {Color::Hex(0xC9303A), Color::Hex(0x23252D), Color::Hex(0x7A1F2B)};
 
 /// Behind the crates where the player starts.

@@ -14,7 +14,7 @@ constexpr struct {
     int weapon;
     int health;
     float range;  ///< Metres from which he shoots.
-} kBandits[] = {{WeaponId::kPistol, 90, 16.0f}, {WeaponId::kUzi, 70, 13.0f}, {WeaponId::kPistol, 110, 15.0f}};
+} kBandits[] = {{WeaponId::kPistol, 65, 14.0f}, {WeaponId::kUzi, 50, 9.0f}, {WeaponId::kPistol, 80, 12.0f}};
 
 }  // namespace
 

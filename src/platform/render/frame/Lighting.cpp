@@ -16,7 +16,7 @@ constexpr Atmosphere kStudioAir{.shade = Color::Hex(0xB0B9D2), .bounce = Color::
 
 constexpr float kHazePerRange = 1.15f;       ///< Of the distance at which the scenery ends.
 constexpr float kOpenHazeDistance = 700.0f;  ///< Metres, when nothing ends it.
-constexpr float kFogDistance = 48.0f;
+constexpr float kFogDistance = 70.0f;
 
 constexpr float kLampRanges = 14.0f;  ///< A lamp lights its surroundings within so many of its ranges from the eye.
 constexpr float kHaloRange = 220.0f;  ///< Metres.
