@@ -82,10 +82,13 @@ bool CanHit(Vec3 point) {
     const Weapon& weapon = *PlayerStates().curWeapon->w_actual;
     const Vec3 from = Feet() + kUp * kChest;
     const float reach = weapon.weaponType == WeaponType::melee ? kArmsLength : weapon.range * kUsefulRange;
-    const auto isClear = [&](Vec3 eye) { return !Physics::Raycast(eye, point - eye, Distance(eye, point), MaskOf(Layer::kScenery)); };
+    const auto isClear = [&](Vec3 eye) {
+        return !Physics::Raycast(eye, point - eye, Distance(eye, point), MaskOf(Layer::kScenery));
+    };
     // The crosshair looks over his right shoulder.
     const Vec3 shoulder = from + Cross(kUp, point - from).Normalized() * kShoulder;
-    return Distance(from, point) < reach && isClear(from) && (weapon.weaponType == WeaponType::melee || isClear(shoulder));
+    return Distance(from, point) < reach && isClear(from) &&
+           (weapon.weaponType == WeaponType::melee || isClear(shoulder));
 }
 
 const WeaponUIButton* ButtonOf(int weaponId) {

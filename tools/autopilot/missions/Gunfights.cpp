@@ -160,7 +160,11 @@ void WinRange(Autopilot& pilot) {
 void WinSniper(Autopilot& pilot) {
     TakeLentWeapon(pilot, WeaponId::kSniper);
     PickOff<AIMovepoint>(
-        pilot, [](const AIMovepoint& walker) { return Distance(ChestOf(walker), Feet()) < kSniperReach && IsInView(ChestOf(walker)); }, ChestOf);
+        pilot,
+        [](const AIMovepoint& walker) {
+            return Distance(ChestOf(walker), Feet()) < kSniperReach && IsInView(ChestOf(walker));
+        },
+        ChestOf);
 }
 
 void WinRocket(Autopilot& pilot) {
@@ -181,7 +185,8 @@ void WinGangFight(Autopilot& pilot) {
         const Ref<Bandit> enemy = NearestOf(MissionParts<Bandit>([](const Bandit& b) { return !b.Self().Parent(); }));
         if (enemy && Distance(enemy->Self().Position(), Feet()) < kEngageWithin) {
             pilot.ShootDown(enemy->Self().Need<StatesManager>(), kTimeForOneTarget);
-        } else if (enemy && Distance(std::exchange(lastSeen, enemy->Self().Position()), enemy->Self().Position()) < 1.0f) {
+        } else if (enemy &&
+                   Distance(std::exchange(lastSeen, enemy->Self().Position()), enemy->Self().Position()) < 1.0f) {
             // He waits for those who are coming, and goes after those who are not.
             pilot.WalkTo(enemy->Self().Position(), {.within = kEngageWithin - 2.0f, .seconds = 3.0f});
         }

@@ -19,13 +19,13 @@ constexpr int kRounds = 240;
 constexpr int kVest = 50;
 
 const Walkthrough kWalkthroughs[] = {
-    {Type::ShootingRange, WinRange},
-    {Type::Sniper, WinSniper},
-    {Type::RPG, WinRocket},
-    {Type::NightClub, WinGangFight, {kApc9}, kVest},
-    {Type::KillingBandits, WinGangFight, {kApc9}, kVest},
-    {Type::BattleHelic, WinGunshipBattle, {kAk47}, kVest},
-    {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest},
+    {Type::ShootingRange, WinRange, {}, 0, 39.0f},
+    {Type::Sniper, WinSniper, {}, 0, 25.0f},
+    {Type::RPG, WinRocket, {}, 0, 14.0f},
+    {Type::NightClub, WinGangFight, {kApc9}, kVest, 14.0f},
+    {Type::KillingBandits, WinGangFight, {kApc9}, kVest, 38.0f},
+    {Type::BattleHelic, WinGunshipBattle, {kAk47}, kVest, 34.0f},
+    {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest, 38.0f},
 };
 
 Vec3 StartPointOf(RepeatMissions type) {

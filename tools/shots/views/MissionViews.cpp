@@ -4,6 +4,12 @@
 
 #include "autopilot/missions/Walkthroughs.h"
 #include "content/missions/Story.h"
+#include "core/character/StatesManager.h"
+#include "core/hub/GameManager.h"
+#include "core/player/Controls.h"
+#include "missions/battles/Helicopter.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Find.h"
 #include "platform/time/Time.h"
 #include "shots/View.h"
 
@@ -21,7 +27,7 @@ void ComeTo(Autopilot& pilot, Type type) {
     GoToStartPoint(pilot, type);
 }
 
-/// A picture at the walkthrough's moment, and a sheet of the seconds round it.
+/// At the walkthrough's highlight, or on foot at the first shot after it.
 void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
     Autopilot pilot;
     ComeTo(pilot, walkthrough.type);
@@ -39,7 +45,8 @@ void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
             if (n == 12) throw Pictured{};
             return;
         }
-        if (Time::Now() >= moment) throw Pictured{};
+        const bool inAction = Input::Held(Controls::kFire) || PlayerStates().curState == CharState::car;
+        if (Time::Now() >= moment && inAction) throw Pictured{};
     };
     try {
         walkthrough.win(pilot);
@@ -72,22 +79,43 @@ const View kDialogue("dialogue", [](Stage& stage) {
     ComeTo(pilot, Type::ShootingRange);
     pilot.Wait(5.0f);
     stage.Shoot();
-    for (const char* page : {"2", "3", "4"}) {
-        pilot.Tap("Next page");
-        pilot.Wait(5.0f);
-        stage.Shoot(page);
-    }
-    pilot.Tap("Next page");
-    pilot.Wait(1.0f);
-    stage.Shoot("rooms");
 });
 
-const View kWarning("mission-warning", [](Stage& stage) {
+void ShootPanel(Stage& stage, Type type, const char* button) {
     Autopilot pilot;
-    ComeTo(pilot, Type::NightClub);
-    pilot.Until([] { return Thumbs::Reachable("Start") != nullptr; }, 20.0f, [&] { pilot.Tap("Next page", 0.0f); });
+    ComeTo(pilot, type);
+    pilot.Until([&] { return Thumbs::Reachable(button) != nullptr; }, 20.0f, [&] { pilot.Tap("Next page", 0.0f); });
     pilot.Wait(0.5f);
     stage.Shoot();
+}
+
+const View kRooms("mission-rooms", [](Stage& stage) { ShootPanel(stage, Type::ShootingRange, "Room 1"); });
+const View kWarning("mission-warning", [](Stage& stage) { ShootPanel(stage, Type::NightClub, "Start"); });
+
+/// From the side: its minigun, a rocket's marker, the rocket, the blast, its fall and its crash.
+const View kGunship("mission-gunship", [](Stage& stage) {
+    Autopilot pilot;
+    ComeTo(pilot, Type::BattleHelic);
+    AcceptMission(pilot);
+    pilot.Wait(2.0f);
+    const Ref<Helicopter> gunship = FindByType<Helicopter>();
+    const Object& player = PlayerStates().Self();
+    stage.SetSize(640, 360);
+    stage.Look(player.ToWorld({-7.0f, 3.0f, -12.0f}), player.ToWorld({0.0f, 5.0f, 14.0f}));
+    std::vector<Bitmap> cells;
+    const auto captureAfter = [&](float seconds) {
+        pilot.Wait(seconds);
+        cells.push_back(stage.Capture());
+    };
+    pilot.Until([&] { return gunship->gun1->IsActive(); }, 30.0f);
+    captureAfter(1.0f);
+    pilot.Until([&] { return gunship->ImpactMarker() != nullptr; }, 30.0f);
+    for (const float seconds : {1.0f, 1.4f, 0.5f}) captureAfter(seconds);
+    gunship->OnHit(gunship->hp);
+    captureAfter(1.2f);
+    pilot.Until([&] { return !gunship; }, 10.0f);
+    captureAfter(0.2f);
+    stage.Save(Grid(cells, 3));
 });
 
 const View kSuccess("mission-success", [](Stage& stage) {

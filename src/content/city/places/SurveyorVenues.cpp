@@ -84,11 +84,12 @@ void Surveyor::SurveyInteriors() {
 }
 
 void Surveyor::SurveyOverlooks() {
-    places_.sniperRoof = {Perch(Venue::SniperRoof, {0, kSniperRoofHeight, 1.0f}, 180),
-                          {Through(Venue::Plaza, {{-37, 31}, {-16, 29}, {-9, 21}, {9, 21}, {16, 29}, {37, 31}}),
- Through(Venue::Plaza, {{37, 29}, {17, 27}, {10, 18}, {-10, 18}, {-17, 27}, {-37, 29}}),
- Through(Venue::Plaza, {{-20, 52}, {-15, 38}, {-12, 26}, {-2, 15}, {11, 20}, {21, 21}, {37, 27}}),
- Through(Venue::Plaza, {{20, 52}, {15, 38}, {12, 26}, {2, 13}, {-11, 20}, {-21, 21}, {-37, 27}})}};
+    places_.sniperRoof = {
+        Perch(Venue::SniperRoof, {0, kSniperRoofHeight, 1.0f}, 180),
+        {Through(Venue::Plaza, {{-37, 31}, {-16, 29}, {-9, 21}, {9, 21}, {16, 29}, {37, 31}}),
+         Through(Venue::Plaza, {{37, 29}, {17, 27}, {10, 18}, {-10, 18}, {-17, 27}, {-37, 29}}),
+         Through(Venue::Plaza, {{-20, 52}, {-15, 38}, {-12, 26}, {-2, 15}, {11, 20}, {21, 21}, {37, 27}}),
+         Through(Venue::Plaza, {{20, 52}, {15, 38}, {12, 26}, {2, 13}, {-11, 20}, {-21, 21}, {-37, 27}})}};
     places_.rocketRoof.spot = Perch(Venue::CarPark, {kCarParkLookout.x, kCarParkHeight, kCarParkLookout.y}, 150);
     constexpr Vec3 kWest{180, 0, -270}, kEast{375, 0, -270}, kSouth{280, 0, -370}, kNorth{280, 0, -180},
         kCrossroads{280, 0, -270};
@@ -101,14 +102,13 @@ void Surveyor::SurveyBattlefields() {
     Places& p = places_;
     p.gangGround = {AreaIn(Venue::GangGround, {0, 42}, {100, 30, 84}), Stand(Venue::GangGround, {0, 62, 180})};
     for (const float side : {-1.0f, 1.0f}) {
-        p.gangGround.ways.push_back(
-            {Through(Venue::GangGround, {{side * 75, -12},
-                                         {side * 50, -10},
-                                         {side * 34, -3},
-                                         {side * 28, 14},
-                                         {side * 20, 30},
-                                         {side * 14, 42}}),
-             Several(Venue::GangGround, Use::Person, {{side * 34, 16}, {side * 12, 8}})});
+        p.gangGround.ways.push_back({Through(Venue::GangGround, {{side * 75, -12},
+                                                                 {side * 50, -10},
+                                                                 {side * 34, -3},
+                                                                 {side * 28, 14},
+                                                                 {side * 20, 30},
+                                                                 {side * 14, 42}}),
+                                     Several(Venue::GangGround, Use::Person, {{side * 34, 16}, {side * 12, 8}})});
     }
     p.gunshipGround = {AreaIn(Venue::Fort, {0, 50}, {130, 80, 100}), Stand(Venue::Fort, {0, 46, 180})};
     p.tankField = {

@@ -50,7 +50,8 @@ void TyrePile(Site& site, Vec3 at) {
     for (const Vec3 stack : {Vec3{-0.5f, 4, 0}, {0.5f, 3, 0.1f}, {0, 2, -0.8f}}) {
         for (float tyre = 0.0f; tyre < stack.y; ++tyre) {
             const Vec3 foot = at + stack.WithY(tyre * kTyre) + kRight * site.rng.Range(-0.06f, 0.06f);
-            site.close.Paint(tyre == 1.0f ? kDanger : kRubber.Shaded(1.5f)).Lathe(foot, {{0.4f, 0}, {0.5f, 0.15f}, {0.4f, kTyre}, {0.22f, kTyre}, {0.2f, 0.1f}}, 8);
+            site.close.Paint(tyre == 1.0f ? kDanger : kRubber.Shaded(1.5f))
+                .Lathe(foot, {{0.4f, 0}, {0.5f, 0.15f}, {0.4f, kTyre}, {0.22f, kTyre}, {0.2f, 0.1f}}, 8);
         }
     }
     site.Solid(at - kForward * 0.3f, {1.7f, 1.0f, 1.6f});
@@ -98,9 +99,9 @@ void GangGround(Site& site, const Lot& lot) {
     constexpr struct {
         float x, z, yaw;
         int count;
-    } kStacks[] = {{-38, 22, 5, 2},  {39, 24, -8, 3}, {0, 24, 88, 1},  {-28, 50, 20, 1}, {29, 52, -25, 2},
-                   {-20, 76, 90, 3}, {-6, 78, 92, 2}, {18, 76, 85, 2}, {-42, 72, 0, 2},  {42, 72, 4, 1},
-{-46, 40, 2, 3}, {46, 42, -3, 2}, {-46, 56, -2, 1}, {46, 57, 3, 3}};
+    } kStacks[] = {{-38, 22, 5, 2},  {39, 24, -8, 3}, {0, 24, 88, 1},   {-28, 50, 20, 1}, {29, 52, -25, 2},
+                   {-20, 76, 90, 3}, {-6, 78, 92, 2}, {18, 76, 85, 2},  {-42, 72, 0, 2},  {42, 72, 4, 1},
+                   {-46, 40, 2, 3},  {46, 42, -3, 2}, {-46, 56, -2, 1}, {46, 57, 3, 3}};
     for (const auto& stack : kStacks) ContainerStack(site, At({stack.x, 0, stack.z}, stack.yaw), stack.count);
     for (const Vec3 at :
          {Vec3{-6, 0, 57}, {6, 0, 56}, {-14, 0, 62}, {15, 0, 64}, {0, 0, 36}, {-34, 0, 38}, {35, 0, 40}}) {
@@ -109,7 +110,8 @@ void GangGround(Site& site, const Lot& lot) {
     }
     for (const float x : {-20.0f, 20.0f}) site.Put(Lamp::Modern, {x, 0, 68}, 180.0f);
     for (const float yaw : {0.0f, 180.0f}) Billboard(site, At({0, 0, 4.0f + yaw / 180.0f}, yaw), 12.0f, 4.5f);
-    for (const Vec3 at : {Vec3{-10, 0, 70}, {9, 0, 71}, {-3, 0, 33}, {4.5f, 0, 30}, {-22, 0, 60}, {23, 0, 61}}) TyrePile(site, at);
+    for (const Vec3 at : {Vec3{-10, 0, 70}, {9, 0, 71}, {-3, 0, 33}, {4.5f, 0, 30}, {-22, 0, 60}, {23, 0, 61}})
+        TyrePile(site, at);
     for (float x = -12.0f; x <= 12.0f; x += 4.0f) site.MarkLine(kOchre.Shaded(0.85f), {x, 43}, {x, 52}, 0.24f);
 }
 

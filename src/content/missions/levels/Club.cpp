@@ -18,7 +18,7 @@ constexpr float kBeat = 0.5f;       ///< Seconds.
 constexpr float kRigHeight = 1.7f;  ///< Metres above the venue's lights.
 constexpr float kBeamLength = 8.0f;
 constexpr int kCaptainsToughness = 2;  ///< Times a gunman's health.
-constexpr int kWomen = 2;  ///< The first of the dancers' looks.
+constexpr int kWomen = 2;              ///< The first of the dancers' looks.
 
 // Metres, in the noise and the dark.
 constexpr float kEarshot = 8.0f;
@@ -74,7 +74,8 @@ void AddSpotlight(Object& rig, Vec3 position, Color gel, int beats) {
 /// The room is part of the city; this is the party in it.
 void AddLightShow(Object& root) {
     const auto& lights = City::Places::Get().club.lights;
-    for (int i = 0; i < std::ssize(lights); ++i) AddSpotlight(root, root.ToLocal(lights[i]), kGels[i % std::size(kGels)], 5 + i);
+    for (int i = 0; i < std::ssize(lights); ++i)
+        AddSpotlight(root, root.ToLocal(lights[i]), kGels[i % std::size(kGels)], 5 + i);
 }
 
 }  // namespace
@@ -84,8 +85,12 @@ void AddClub(const Backstage& backstage) {
     const Terms terms = TermsOf(RepeatMissions::NightClub);
     std::vector<Template> dancers = PersonTemplates(Role::Dancer, backstage.scene.aiCatalogue);
     std::ranges::rotate(dancers, dancers.begin() + kWomen);
-    const Template supplies = SuppliesAt(backstage, club.room.pose, {{Items::health, {-11, -9}}, {Items::armor, {8.5f, -11}}});
-    const Template party = [supplies](Object& root) { supplies(root); AddLightShow(root); };
+    const Template supplies =
+        SuppliesAt(backstage, club.room.pose, {{Items::health, {-11, -9}}, {Items::armor, {8.5f, -11}}});
+    const Template party = [supplies](Object& root) {
+        supplies(root);
+        AddLightShow(root);
+    };
     backstage.director.missions_Club.push_back({.nightClub = party,
                                                 .dancers = Fitted(dancers, Deafen),
                                                 .dancers_pos = Marks(club.dancers),

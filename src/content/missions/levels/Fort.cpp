@@ -49,7 +49,8 @@ void AddBorder(Object& root, Side side, Vec3 outwards) {
 std::vector<Supply> Supplies() {
     std::vector<Supply> supplies;
     for (const float side : {-1.0f, 1.0f}) {
-        for (const float x : {12.0f, 14.0f, 16.0f, 18.0f}) supplies.push_back({Items::ammo, {side * x, 2.0f}, WeaponId::kAk47});
+        for (const float x : {12.0f, 14.0f, 16.0f, 18.0f})
+            supplies.push_back({Items::ammo, {side * x, 2.0f}, WeaponId::kAk47});
         for (const float x : {1.0f, 3.0f, 5.0f}) supplies.push_back({Items::ammo, {side * x, 10.0f}, WeaponId::kM16});
         supplies.push_back({Items::health, {side * 17.0f, 11.0f}});
         supplies.push_back({Items::armor, {side * 22.0f, -3.0f}});
@@ -71,7 +72,10 @@ void AddBorders(Object& root) {
 void AddGunshipBattles(const Backstage& backstage) {
     Object& start = Mark(City::Places::Get().gunshipGround.player);
     const Refs<Object> first = FlightPoints(kFirstFlight);
-    const Template props = [supplies = SuppliesAt(backstage, Ground().pose, Supplies())](Object& root) { supplies(root); AddBorders(root); };
+    const Template props = [supplies = SuppliesAt(backstage, Ground().pose, Supplies())](Object& root) {
+        supplies(root);
+        AddBorders(root);
+    };
     const Terms one = TermsOf(RepeatMissions::BattleHelic);
     backstage.director.missions_BattleHelic.push_back({.helic = GunshipTemplate(kLoneHealth),
                                                        .props = props,

@@ -18,7 +18,8 @@ Template TemplateOf(const Supply& supply, const std::vector<WeaponPtr>& weapons)
 Template SuppliesAt(const Backstage& backstage, const Pose& ground, const std::vector<Supply>& supplies) {
     std::vector<std::pair<Template, Vec3>> pickups;
     for (const Supply& supply : supplies) {
-        pickups.emplace_back(TemplateOf(supply, backstage.scene.playerCatalogue->all_weapons), Vec3{supply.at.x, 0.0f, supply.at.y});
+        pickups.emplace_back(TemplateOf(supply, backstage.scene.playerCatalogue->all_weapons),
+                             Vec3{supply.at.x, 0.0f, supply.at.y});
     }
     return [ground, pickups](Object& root) {
         root.name = "Mission props";
