@@ -11,7 +11,7 @@ constexpr const char* kDismissals[] = {"Take gift", "Got it", "No thanks", "Late
 
 void Autopilot::Frame() {
     if (beforeFrame) beforeFrame();
-    Engine::Get().Frame(Engine::kFrameTime, present);
+    Engine::Get().Frame(frameTime, present);
     thumbs.Update();
     if (afterFrame) afterFrame();
 }
@@ -21,7 +21,7 @@ void Autopilot::Wait(float seconds) {
 }
 
 bool Autopilot::Until(const Condition& done, float seconds, const std::function<void()>& act) {
-    for (int left = RoundToInt(seconds / Engine::kFrameTime); !done(); --left) {
+    for (int left = RoundToInt(seconds / frameTime); !done(); --left) {
         if (left <= 0) return false;
         if (act) act();
         Frame();

@@ -20,6 +20,8 @@ class Autopilot {
 public:
     using Condition = std::function<bool()>;
 
+    float frameTime = 1.0f / 60.0f;  ///< Seconds.
+
     Thumbs thumbs;
     std::function<void()> beforeFrame;  ///< Called once he has decided what to do.
     std::function<void()> present;      ///< Called within each frame, at the moment for drawing.
