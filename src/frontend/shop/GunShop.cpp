@@ -51,7 +51,7 @@ ShopScreen::Vitals GunShop::ReadVitals() const {
 void GunShop::WriteVitals(const Vitals& vitals) {
     StatesManager& player = *PlayerManager::inst->player;
     player.maxHealth = vitals.maxHealth;
-    if (vitals.health > player.curHealth) player.TakeHeal(vitals.health - player.curHealth);
+    player.curHealth = vitals.health;
     if (vitals.armor > player.curArmor) player.TakeArmor(vitals.armor - player.curArmor);
     PlayerManager::inst->sprintUI.sliderSp->SetMax(vitals.stamina);
 }

@@ -46,6 +46,7 @@ ShopScreen::Notice ShopScreen::BuyWeapon(const WeaponShopSrpt& ws) {
 ShopScreen::Notice ShopScreen::BuyUpgrade(const StatsShopSrpt& item) {
     Vitals v = ReadVitals();
     const auto sell = [&](bool needed, const char* event) {
+        v.health = std::min(v.health, v.maxHealth);
         WriteVitals(v);
         if (!needed) return Notice::Maximized;
         Analytics::Send(event);
