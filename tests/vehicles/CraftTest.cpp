@@ -130,5 +130,14 @@ TEST_F(Craft, TheBoatPlanesBouncesOffAQuayAndFreesHimAtHisSeat) {
     EXPECT_LT(Distance(player->Position(), boat.sit->Position()), 0.2f);
 }
 
+TEST_F(Craft, TheBoatCannotBeDrivenUpABeach) {
+    const float water = ParkBoat(kZero).waterLevel;
+    Object& beach = Object::Create("beach", {{0, water, 60}, Quat::Euler(-5, 0, 0)});
+    beach.Add<BoxCollider>({.size = {400, 0.1f, 100}});
+    drive->FastIn(DriveVehicle::Vehicle::Boat, *vehicle);
+    Hold("HUp");
+    EXPECT_FALSE(RunUntil([&] { return vehicle->Position().z > 60.0f; }, 30));
+}
+
 }  // namespace
 }  // namespace Corvid

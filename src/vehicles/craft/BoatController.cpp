@@ -1,10 +1,12 @@
 #include "vehicles/craft/BoatController.h"
 
+#include "core/hub/Layer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
 #include "vehicles/craft/CraftControls.h"
 
 namespace Corvid {
@@ -24,6 +26,10 @@ constexpr float kPlaningHeight = 0.4f;
 constexpr float kPlaningLift = 5.0f;
 constexpr float kRestPitch = -3.0f;
 constexpr float kPlaningPitch = -9.0f;
+
+// Metres.
+constexpr float kDraught = 0.4f;
+constexpr float kSoundingHeight = 1.5f;  ///< Under any bridge.
 
 constexpr float kIdleSoundPitch = 0.6f;
 constexpr float kSoundPitchSpan = 0.7f;
@@ -142,7 +148,21 @@ void BoatController::Steer() {
 void BoatController::Run() {
     if (!std::exchange(col_, false)) WorkThrottle();
     velocity_ = Lerp(velocity_, speedVector_, Time::Delta());
+    KeepOffTheShore();
     Self().SetPosition(Self().Position() + ClampLength(velocity_, Time::Delta() * std::abs(deltaSpeed)));
+}
+
+/// A gentle beach only pushes the hull upwards, and its height is set anew in every frame: it would plough on under the
+/// sand.
+void BoatController::KeepOffTheShore() {
+    const Vec3 above = Self().Position().WithY(waterLevel + kSoundingHeight);
+    const auto shoal = Physics::Raycast(above, -kUp, kSoundingHeight + kDraught, MaskOf(Layer::kScenery));
+    if (shoal && Dot(shoal->normal.Flat(), velocity_) < 0.0f) BounceOff(shoal->normal);
+}
+
+void BoatController::BounceOff(Vec3 away) {
+    speedVector_ = velocity_ = away.Flat().Normalized();
+    deltaSpeed = maxDeltaSpeed * kSlowShare;
 }
 
 void BoatController::WorkThrottle() {
@@ -167,9 +187,7 @@ void BoatController::OnCollisionEnter(const Collision& collision) {
     if (!canControl) return;
     col_ = true;
     const Vec3 point = collision.points.front().point;
-    const Vec3 away = Self().Position() - point + (lastPos_ - point).Normalized() + collision.impulse;
-    speedVector_ = velocity_ = away.Flat().Normalized();
-    deltaSpeed = maxDeltaSpeed * kSlowShare;
+    BounceOff(Self().Position() - point + (lastPos_ - point).Normalized() + collision.impulse);
     rb_->SetVelocity(kZero);
 }
 

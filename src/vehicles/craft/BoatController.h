@@ -53,6 +53,8 @@ private:
     void Steer();
     void Run();
     void WorkThrottle();
+    void KeepOffTheShore();
+    void BounceOff(Vec3 away);
 
     /// The pitch and roll of `angles`, at the boat's heading.
     Quat Heading(Vec3 angles) const { return Quat::Euler(angles.WithY(Self().Euler().y)); }
