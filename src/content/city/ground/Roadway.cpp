@@ -97,6 +97,9 @@ void Bridge(Site& site, const Street& street) {
     for (std::size_t i = 1; i < street.stations.size(); ++i) {
         const float a = street.stations[i - 1], b = street.stations[i];
         site.close.Paint(kBridgeStone.Shaded(0.6f)).Quad(arch(a, 1), arch(b, 1), arch(b, -1), arch(a, -1));
+        // Rays skip back faces, and a swimmer must neither shoot nor look up through the road.
+        const auto soffit = [&](float along, float side) { return deck(along, side) - kUp * 0.5f; };
+        site.floor.Polygon(std::array{soffit(a, 1), soffit(b, 1), soffit(b, -1), soffit(a, -1)}, -kUp);
         for (const float side : {-1.0f, 1.0f}) {
             const float from = side > 0.0f ? a : b, to = side > 0.0f ? b : a;
             site.Draw(Reach::Middle, [&](MeshBuilder& m) {
