@@ -44,7 +44,9 @@ void Stroll(Monkey& monkey) {
     monkey.goesOn = [] { return IsAtLarge() && Thumbs::Reachable("Stick"); };
     const Vec3 start = Feet();
     const auto hasMoved = [&] { return Distance(start, Feet()) > 0.2f; };
-    const auto movesHim = [&](Vec2 way) { return monkey.pilot.Until(hasMoved, 3.0f, [&] { monkey.pilot.thumbs.Stick(way); }); };
+    const auto movesHim = [&](Vec2 way) {
+        return monkey.pilot.Until(hasMoved, 3.0f, [&] { monkey.pilot.thumbs.Stick(way); });
+    };
     if (std::ranges::none_of(std::array<Vec2, 4>{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}}, movesHim)) {
         throw Fault("the stick does not move the player");
     }
@@ -55,9 +57,10 @@ void Stroll(Monkey& monkey) {
 void Visit(Monkey& monkey) {
     const Places& places = Places::Get();
     Rng& rng = monkey.rng;
-    const Pose sights[] = {rng.Pick(places.pickups),    rng.Pick(places.savePoints),       rng.Pick(places.cashMachines),
-                           rng.Pick(places.worldTanks), rng.Pick(places.gangSites).centre, rng.Pick(places.hiddenTargets),
-                           rng.Pick(places.spots).pose, places.partner};
+    const Pose sights[] = {rng.Pick(places.pickups),          rng.Pick(places.savePoints),
+                           rng.Pick(places.cashMachines),     rng.Pick(places.worldTanks),
+                           rng.Pick(places.gangSites).centre, rng.Pick(places.hiddenTargets),
+                           rng.Pick(places.spots).pose,       places.partner};
     const Vec3 sight = rng.Pick(sights).position;
     if (!monkey.CarryNear(sight)) return;
     monkey.pilot.WalkTo(sight, {.seconds = 5.0f});
@@ -70,7 +73,8 @@ void Visit(Monkey& monkey) {
 void Swim(Monkey& monkey) {
     const Vec3 offshore = monkey.Around(kUp * Content::City::kSeaLevel, Content::City::kWorldBorder);
     const auto& spots = Places::Get().spots;
-    const auto last = std::ranges::min_element(spots, {}, [&](const auto& spot) { return Distance(spot.pose.position, offshore); });
+    const auto last =
+        std::ranges::min_element(spots, {}, [&](const auto& spot) { return Distance(spot.pose.position, offshore); });
     if (!monkey.CarryTo(last->pose.position + kUp * 0.1f)) return;
     monkey.pilot.WalkTo(offshore, {.seconds = 20.0f, .sprint = true, .straight = true});
     Mash(monkey);
@@ -132,7 +136,8 @@ void Work(Monkey& monkey) {
     };
     for (int leg = 0; leg < 2; ++leg) {
         monkey.pilot.Wait(1.0f);
-        if (!Chauffeur(monkey.pilot).ParkAt(board.stopPlace->WorldPose()) || !monkey.pilot.Tap("Job action", 3.0f)) return;
+        if (!Chauffeur(monkey.pilot).ParkAt(board.stopPlace->WorldPose()) || !monkey.pilot.Tap("Job action", 3.0f))
+            return;
         monkey.pilot.Wait(monkey.rng.Range(0.0f, 12.0f));
     }
 }
@@ -204,10 +209,23 @@ void Quit(Monkey& monkey) {
 }
 
 constexpr Bout kFreeBouts[] = {
-    {"mash", Mash, 2.0f},   {"type", Type, 2.0f},       {"stroll", Stroll, 2.0f},        {"visit", Visit, 4.0f},
-    {"fight", Fight, 3.0f}, {"rampage", Rampage, 0.7f}, {"swim", Swim, 1.0f},            {"fall", Fall, 0.5f},
-    {"ride", Ride, 5.0f},   {"bike", RideBike, 1.0f},   {"mission", BeginMission, 7.0f}, {"job", Work, 1.5f},
-    {"pause", Pause, 1.0f}, {"shop", Shop, 0.7f},       {"sell", Sell, 0.7f}, {"hijack", Hijack, 2.5f}, {"quit", Quit, 0.15f},
+    {"mash", Mash, 2.0f},
+    {"type", Type, 2.0f},
+    {"stroll", Stroll, 2.0f},
+    {"visit", Visit, 4.0f},
+    {"fight", Fight, 3.0f},
+    {"rampage", Rampage, 0.7f},
+    {"swim", Swim, 1.0f},
+    {"fall", Fall, 0.5f},
+    {"ride", Ride, 5.0f},
+    {"bike", RideBike, 1.0f},
+    {"mission", BeginMission, 7.0f},
+    {"job", Work, 1.5f},
+    {"pause", Pause, 1.0f},
+    {"shop", Shop, 0.7f},
+    {"sell", Sell, 0.7f},
+    {"hijack", Hijack, 2.5f},
+    {"quit", Quit, 0.15f},
 };
 
 constexpr Bout kMissionBouts[] = {
@@ -218,7 +236,8 @@ constexpr Bout kMissionBouts[] = {
 }  // namespace
 
 const Bout& DrawBout(Rng& rng) {
-    return IsOnMission() ? PickWeighted(rng, kMissionBouts, &Bout::weight) : PickWeighted(rng, kFreeBouts, &Bout::weight);
+    return IsOnMission() ? PickWeighted(rng, kMissionBouts, &Bout::weight)
+                         : PickWeighted(rng, kFreeBouts, &Bout::weight);
 }
 
 }  // namespace Corvid::Soak

@@ -28,9 +28,9 @@ constexpr float kSecondFingerShare = 0.05f;
 constexpr struct {
     std::string_view name;
     float weight;
-} kLeanings[] = {{"Play", 4.0f},    {"Resume", 3.0f},    {"Shop", 2.0f},  {"Buy", 4.0f},
-                 {"Start", 5.0f},   {"Next page", 5.0f}, {"Leave", 0.08f}, {"Give up mission", 0.5f},
-                 {"Start over", 0.3f}};
+} kLeanings[] = {{"Play", 4.0f},   {"Resume", 3.0f},          {"Shop", 2.0f},
+                 {"Buy", 4.0f},    {"Start", 5.0f},           {"Next page", 5.0f},
+                 {"Leave", 0.08f}, {"Give up mission", 0.5f}, {"Start over", 0.3f}};
 
 float WeightOf(const Button* button) {
     const auto leaning = std::ranges::find(kLeanings, button->Self().name, [](const auto& row) { return row.name; });

@@ -14,7 +14,7 @@
 namespace Corvid::Soak {
 namespace {
 
-constexpr float kSampleTime = 5.0f;        ///< Seconds.
+constexpr float kSampleTime = 5.0f;          ///< Seconds.
 constexpr std::size_t kFewestSamples = 120;  ///< In a shorter run the pools are still filling.
 
 // From one third to the next.

@@ -15,8 +15,9 @@
 namespace Corvid::Soak {
 namespace {
 
-constexpr const char* kKeys[] = {"w", "w", "w", "a", "s", "d",      "q",          "e",          "c",          "r",
-                                 "f", "h", "tab", "space", "return", "escape", "left shift", "mouse left", "mouse right"};
+constexpr const char* kKeys[] = {"w",      "w",      "w",          "a",          "s",          "d",   "q",
+                                 "e",      "c",      "r",          "f",          "h",          "tab", "space",
+                                 "return", "escape", "left shift", "mouse left", "mouse right"};
 
 /// Held more often than not, or he would never get anywhere.
 constexpr std::string_view kOnwards[] = {Controls::kGas, Controls::kCraftUp, Controls::kCraftForward};

@@ -21,8 +21,8 @@ constexpr int kIndexedKeys = 16;  ///< Of each family.
 
 constexpr int kMostInt = std::numeric_limits<int>::max();
 constexpr int kInts[] = {-kMostInt - 1, -1000, -2, -1, 0, 1, 2, 7, 99, 100000, kMostInt - 1, kMostInt};
-constexpr float kFloats[] = {-kInfinity, -1e30f, -1.0f, 0.0f, 1e-30f, 1e9f, 3e38f, kInfinity,
-                             std::numeric_limits<float>::quiet_NaN()};
+constexpr float kFloats[] = {
+    -kInfinity, -1e30f, -1.0f, 0.0f, 1e-30f, 1e9f, 3e38f, kInfinity, std::numeric_limits<float>::quiet_NaN()};
 constexpr const char* kTexts[] = {"",
                                   "-1",
                                   "0",
@@ -37,8 +37,9 @@ constexpr const char* kTexts[] = {"",
 /// Those that a profile need not hold yet, each with a value of its type.
 StoredValues KnownKeys() {
     StoredValues keys;
-    for (const char* key : {kCloth, kTargetsFound, kDay, kPartnerLvl, kKills, kCarsSold, kWeapBtn, kMapBtn, kMus,
-                            kPrivacyAnswered, kConsent, kRate, SettingsKeys::kVehicles.key, SettingsKeys::kPeople.key}) {
+    for (const char* key :
+         {kCloth, kTargetsFound, kDay, kPartnerLvl, kKills, kCarsSold, kWeapBtn, kMapBtn, kMus, kPrivacyAnswered,
+          kConsent, kRate, SettingsKeys::kVehicles.key, SettingsKeys::kPeople.key}) {
         keys[key] = 0;
     }
     for (const char* key : {kStamina, kDistTravel, SettingsKeys::kSensitivity.key, SettingsKeys::kRenderDistance.key,
@@ -47,8 +48,8 @@ StoredValues KnownKeys() {
     }
     keys[kDateRate] = "";
     for (int i = 0; i < kIndexedKeys; ++i) {
-        for (const auto family : {ClothOwned, ItemTaken, BandCleared, TankDestroyed, PoliceCarGone, GarageCarGone,
-                                  TargetFound}) {
+        for (const auto family :
+             {ClothOwned, ItemTaken, BandCleared, TankDestroyed, PoliceCarGone, GarageCarGone, TargetFound}) {
             keys[family(i)] = 0;
         }
         keys[LastCash(i)] = keys[AtmBroken(i)] = "";

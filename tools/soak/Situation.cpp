@@ -35,8 +35,8 @@ bool IsOnMission() {
 
 bool IsAtLarge() {
     const PlayerManager& progress = *PlayerManager::inst;
-    return IsAlive() && !progress.IsEndingPlay() && progress.groupUI->IsActive() && Time::Scale() > 0.0f && !IsOnMission() && !IsSeated() &&
-           !PlayerStates().Self().Need<DriveVehicle>().IsInSequence();
+    return IsAlive() && !progress.IsEndingPlay() && progress.groupUI->IsActive() && Time::Scale() > 0.0f &&
+           !IsOnMission() && !IsSeated() && !PlayerStates().Self().Need<DriveVehicle>().IsInSequence();
 }
 
 std::vector<Button*> ButtonsInReach() {

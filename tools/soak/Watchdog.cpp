@@ -99,7 +99,7 @@ void CheckPoses() {
 
 /// People and vehicles that the physics has let through the ground, or shot into the sky.
 void CheckStrays() {
-    constexpr float kCeiling = 300.0f;  ///< Metres.
+    constexpr float kCeiling = 300.0f;   ///< Metres.
     constexpr float kTopSpeed = 120.0f;  ///< Metres a second.
     for (const Object* root : RootObjects()) {
         if (!root->IsActive() || (root->tag != Tag::kVehicle && !root->Get<StatesManager>())) continue;
@@ -107,7 +107,8 @@ void CheckStrays() {
         const Body* body = root->Get<Body>();
         const float speed = body && !body->IsKinematic() ? body->Velocity().Length() : 0.0f;
         if (at.y > 2.0f * City::kSeaBed && at.y < kCeiling && speed < kTopSpeed) continue;
-        throw Fault(fmt::format("\"{}\" is at {:.1f} {:.1f} {:.1f}, doing {:.0f} m/s", root->name, at.x, at.y, at.z, speed));
+        throw Fault(
+            fmt::format("\"{}\" is at {:.1f} {:.1f} {:.1f}, doing {:.0f} m/s", root->name, at.x, at.y, at.z, speed));
     }
 }
 

@@ -5,6 +5,10 @@
 
 #include "platform/base/Fatal.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -22,6 +26,10 @@ bool FellBackToNothing() {
 }
 
 SDL_Window* Open(const std::string& title, Vec2 size, Window::Mode mode) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver is loaded here, and never frees what it sets up.
+    const __lsan::ScopedDisabler driversOwnLeaks;
+#endif
     const std::pair<SDL_GLattr, int> attributes[] = {
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
         {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
