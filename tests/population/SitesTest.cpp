@@ -16,8 +16,7 @@ class SitesTest : public PopulationTest {
 protected:
     static int PartnersInWorld() {
         const auto people = FindAllByType<AIManager>(Search::All);
-        return static_cast<int>(
-            std::ranges::count(people, Fraction::Friend, [](auto* one) { return one->states->fraction; }));
+        return static_cast<int>(std::ranges::count(people, Fraction::Friend, [](auto* one) { return one->states->fraction; }));
     }
 };
 
@@ -50,7 +49,7 @@ TEST_F(SitesTest, AGangRaisesTheAlarmAndStaysClearedWhereSoAuthored) {
     }
 }
 
-TEST_F(SitesTest, TanksKeepTheirOwnKeysWhateverOrderTheyDieIn) {
+TEST_F(SitesTest, TanksShootAndKeepTheirOwnKeysWhateverOrderTheyDieIn) {
     StartGame({.health = 5000, .emptyStreets = true});
     const auto tankAt = [](int index) -> Object* {
         for (const AITankScene* tank : FindAllByType<AITankScene>()) {
@@ -58,6 +57,9 @@ TEST_F(SitesTest, TanksKeepTheirOwnKeysWhateverOrderTheyDieIn) {
         }
         return nullptr;
     };
+    PutPlayerAt(At(tankAt(0)->Position() + tankAt(0)->Forward() * 25.0f));
+    EXPECT_TRUE(RunUntil([] { return Player().curHealth < 5000; }, 20));
+
     for (const int index : {0, 2}) {
         tankAt(index)->Need<VehicleHit>().HitVehicle(1e6f, &Player(), Fraction::Friend, true);
         Seconds(1);
