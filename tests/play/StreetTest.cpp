@@ -55,6 +55,7 @@ TEST_F(InTheStreet, StepsInFrontOfACarAndPullsItsDriverOut) {
     ASSERT_TRUE(pilot.WalkTo(lane.position));
     AIVehicle* stopped = nullptr;
     ASSERT_TRUE(pilot.Until([&] { return stopped != nullptr; }, 180, [&] {
+        pilot.DismissPanels();
         for (AIVehicle* car : FindAllByType<AIVehicle>()) {
             const bool near = SquaredDistanceToPlayer(car->Self().Position()) < Square(9.0f);
             if (near && car->vehicleStatus == VehicleStatus::AI && car->vehicleSpeed < 1) stopped = car;

@@ -57,7 +57,7 @@ TEST_F(SitesTest, TanksShootAndKeepTheirOwnKeysWhateverOrderTheyDieIn) {
         }
         return nullptr;
     };
-    PutPlayerAt(At(tankAt(0)->Position() + tankAt(0)->Forward() * 25.0f));
+    PutPlayerAt(At(tankAt(1)->Position() + tankAt(1)->Forward() * 25.0f));
     EXPECT_TRUE(RunUntil([] { return Player().curHealth < 5000; }, 20));
 
     for (const int index : {0, 2}) {

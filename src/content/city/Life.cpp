@@ -1,5 +1,6 @@
 #include "content/city/Life.h"
 
+#include "content/city/ground/Ground.h"
 #include "content/city/plan/Levels.h"
 #include "core/character/Water.h"
 #include "core/hub/Layer.h"
@@ -89,6 +90,19 @@ Object& AddVolume(const char* name, Vec3 centre, Vec3 size) {
     return volume;
 }
 
+/// Officers run straight at the player, and would follow the railing to its gap and end up in the canal. The bars are
+/// low enough to shoot over.
+void BarSlipways() {
+    for (const Block& block : StreetMap::Get().blocks) {
+        for (const Path* quay : QuaysOf(block)) {
+            const float middle = quay->Length() * 0.5f;
+            Object& bar = Object::Create("Slipway bar", At(Lift(quay->At(middle)), Bearing(quay->HeadingAt(middle))));
+            bar.SetLayer(Layer::kCrowdBarriers);
+            bar.Add<BoxCollider>({.size = {0.2f, 0.6f, kSlipwayGap}, .centre = kUp * 0.3f});
+        }
+    }
+}
+
 void AddSeaAndBorder() {
     constexpr float kThick = 100.0f, kTall = 800.0f, kDeep = 40.0f, kSpan = 2.0f * (kWorldBorder + kThick);
     AddVolume("Water", kUp * (kSeaLevel - kDeep * 0.5f), {kSpan, kDeep, kSpan}).Add<Water>();
@@ -109,6 +123,7 @@ void Enliven(const Scenery& scenery) {
     spin.speed = 0.45f;
     scenery.lighthouseBeams->Add<World::Rotate>().speed = 0.03f;
     AddSkyTraffic();
+    BarSlipways();
     AddSeaAndBorder();
 }
 

@@ -11,6 +11,7 @@ inline constexpr int kScope = 11;
 inline constexpr int kLoose = 12;  ///< AI ragdolls and loose props.
 inline constexpr int kVehicles = 14;
 inline constexpr int kPickups = 15;  ///< Pickups and markers.
+inline constexpr int kCrowdBarriers = 16;  ///< Stop AI people, and nothing else.
 inline constexpr int kInvisibleWalls = 17;
 inline constexpr int kProjectiles = 19;
 inline constexpr int kMapIcons = 20;

@@ -25,6 +25,10 @@ void ModelLand(Site& site, const Block& block);
 void ModelCanal(Site& site, const Block& block);
 void ModelCanalWater(Site& site);
 
+/// The sides of a block that run along the canal. In the middle of each, the railing opens onto a slipway.
+std::vector<const Path*> QuaysOf(const Block& block);
+inline constexpr float kSlipwayGap = 3.6f;  ///< Metres.
+
 /// The shore from one of ShoreCuts to another.
 void ModelShore(Site& site, std::size_t first, std::size_t end);
 

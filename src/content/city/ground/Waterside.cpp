@@ -190,15 +190,22 @@ void ModelCanalWater(Site& site) {
     }
 }
 
-void ModelCanal(Site& site, const Block& block) {
+std::vector<const Path*> QuaysOf(const Block& block) {
     std::vector<const Path*> quays;
     for (const Path& front : block.fronts) {
-        const float middle = front.Length() * 0.5f;
-        if (!front.Crossings(CanalLine()).empty()) continue;
-        quays.push_back(&front);
-        Slipway(site, At(Lift(front.Beside(middle, kSlipWidth * 0.5f - 0.1f)), Bearing(front.HeadingAt(middle))));
-        Moorings(site, front);
-        for (const Path& rail : {front.Slice(0.0f, middle - 1.8f), front.Slice(middle + 1.8f, front.Length())}) {
+        if (block.kind == Block::Kind::Canal && front.Crossings(CanalLine()).empty()) quays.push_back(&front);
+    }
+    return quays;
+}
+
+void ModelCanal(Site& site, const Block& block) {
+    const std::vector<const Path*> quays = QuaysOf(block);
+    for (const Path* quay : quays) {
+        const float middle = quay->Length() * 0.5f;
+        Slipway(site, At(Lift(quay->Beside(middle, kSlipWidth * 0.5f - 0.1f)), Bearing(quay->HeadingAt(middle))));
+        Moorings(site, *quay);
+        for (const Path& rail : {quay->Slice(0.0f, middle - kSlipwayGap * 0.5f),
+                                 quay->Slice(middle + kSlipwayGap * 0.5f, quay->Length())}) {
             Fence(site, Fencing::Railing, AtY(rail.Points(), kGroundLevel));
         }
     }

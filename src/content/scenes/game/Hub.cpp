@@ -26,6 +26,7 @@ constexpr struct {
     {kPlayerRagdoll, MaskOf(kPeople, kFriends, kPickups)},
     {kProjectiles, MaskOf(kProjectiles, kFriends, kPickups, kInvisibleWalls)},
     {kPickups, MaskOf(kPickups)},
+    {kCrowdBarriers, ~MaskOf(kPeople)},
 };
 
 void SetUpLayers() {
