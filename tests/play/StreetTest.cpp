@@ -1,5 +1,5 @@
 #include "autopilot/vehicles/Chauffeur.h"
-#include "autopilot/vehicles/Parked.h"
+#include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "platform/scene/Find.h"
 #include "population/partner/PartnerManager.h"
@@ -74,7 +74,7 @@ TEST_F(InTheStreet, HiresThePartnerAndDrivesOffWithHim) {
     ASSERT_TRUE(pilot.WalkTo(places.partner.position, {.until = [] { return Thumbs::Reachable("Hire"); }}));
     ASSERT_TRUE(pilot.Tap("Hire"));
     const Object& partner = PartnerManager::inst->partner->Self();
-    Object& taxi = CarParkedAt(places.taxi);
+    Object& taxi = VehicleAt(places.taxi);
     ASSERT_TRUE(chauffeur.GetIn(taxi));
     EXPECT_EQ(Progress().money, 500);
     ASSERT_TRUE(chauffeur.ParkAt(places.taxiPlaces.at(1)));

@@ -1,5 +1,5 @@
 #include "autopilot/vehicles/Chauffeur.h"
-#include "autopilot/vehicles/Parked.h"
+#include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "missions/jobs/MissionCargo.h"
 #include "missions/jobs/MissionController.h"
@@ -7,6 +7,7 @@
 #include "missions/route/CarLine.h"
 #include "missions/sales/PoliceStationManager.h"
 #include "missions/sales/TheftTimer.h"
+#include "platform/scene/Find.h"
 #include "support/PlayTest.h"
 
 namespace Corvid {
@@ -18,7 +19,7 @@ protected:
 
     void StartJobIn(const Pose& vehicle) {
         StartGame({.emptyStreets = true});
-        ASSERT_TRUE(chauffeur.GetIn(CarParkedAt(vehicle)));
+        ASSERT_TRUE(chauffeur.GetIn(VehicleAt(vehicle)));
         ASSERT_TRUE(pilot.Tap("Start job"));
         pilot.Wait(1);
         EXPECT_GE(Board().carLine->path.size(), 2U);
@@ -78,7 +79,7 @@ TEST_F(AtWork, GettingOutCancelsTheJob) {
 TEST_F(AtWork, SellsAStolenCarAtTheGarage) {
     StartGame({.emptyStreets = true});
     const TheftTimer& garage = *FindByType<TheftTimer>();
-    ASSERT_TRUE(chauffeur.GetIn(CarParkedAt(places.taxi)));
+    ASSERT_TRUE(chauffeur.GetIn(VehicleAt(places.taxi)));
     DriveInto(places.saleGarage.door.pose, places.saleGarage.inside.pose.position);
     pilot.Wait(3);
     EXPECT_EQ(Progress().money, garage.money);
@@ -89,7 +90,7 @@ TEST_F(AtWork, SellsAStolenCarAtTheGarage) {
 
 TEST_F(AtWork, SellsAPoliceCarOnceAndWalksOutOfTheYard) {
     StartGame({.emptyStreets = true});
-    ASSERT_TRUE(chauffeur.GetIn(CarParkedAt(places.policeCars.front())));
+    ASSERT_TRUE(chauffeur.GetIn(VehicleAt(places.policeCars.front())));
     DriveInto(places.policeYard.gate.pose, places.policeYard.sellPoint.pose.position);
     pilot.Wait(5);
     EXPECT_EQ(Progress().money, 10000);

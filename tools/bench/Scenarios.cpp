@@ -1,9 +1,11 @@
 #include "bench/Scenarios.h"
 
 #include "autopilot/vehicles/Chauffeur.h"
-#include "autopilot/vehicles/Parked.h"
+#include "autopilot/vehicles/VehicleAt.h"
+#include "content/city/Places.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
+#include "platform/scene/Find.h"
 #include "population/people/AIManager.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/CreateAI.h"
@@ -14,6 +16,7 @@ namespace {
 using namespace Corvid;
 
 constexpr int kPlazaSave = 2;
+constexpr int kDowntownCar = 1;
 constexpr int kFrames = 1200;
 constexpr int kTough = 100000;  ///< Health that outlasts any scenario.
 
@@ -45,7 +48,7 @@ void Street(Autopilot& pilot, Recorder& recorder) {
     recorder.Load({.health = kTough, .savePoint = kPlazaSave});
     Chauffeur chauffeur(pilot);
     chauffeur.topSpeed = 15.0f;
-    Require(chauffeur.GetIn(CarParkedAt(GameManager::instance->player->WorldPose())), "get into a car");
+    Require(chauffeur.GetIn(VehicleAt(Content::City::Places::Get().parkedCars.at(kDowntownCar))), "get into a car");
     Require(pilot.Until(StreetsAreFull, 60.0f), "wait for the streets to fill");
 
     recorder.Start();

@@ -1,12 +1,13 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/Profile.h"
 #include "autopilot/vehicles/Chauffeur.h"
-#include "autopilot/vehicles/Parked.h"
+#include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "content/population/HiddenTargets.h"
 #include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
+#include "platform/scene/Find.h"
 #include "missions/jobs/MissionController.h"
 #include "platform/scene/Find.h"
 #include "population/partner/PartnerManager.h"
@@ -102,7 +103,7 @@ const View kTaxiJob("taxi-job", [](Stage& stage) {
     StartGame({.money = 1500});
     Autopilot pilot;
     Chauffeur chauffeur(pilot);
-    chauffeur.GetIn(CarParkedAt(Places::Get().taxi));
+    chauffeur.GetIn(VehicleAt(Places::Get().taxi));
     pilot.Tap("Start job");
     pilot.Wait(0.5f);
     const Object& bay = *MissionController::inst->stopPlace;
