@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
@@ -21,7 +23,8 @@ protected:
         StatesManager* nearest = nullptr;
         float best = kInfinity;
         for (const AIManager* person : FindAllByType<AIManager>()) {
-            const bool wanted = officer ? person->aiState == AIStates::shoot && person->policeAI : person->aiState == AIStates::walk;
+            const bool wanted =
+                officer ? person->aiState == AIStates::shoot && person->policeAI : person->aiState == AIStates::walk;
             const float distance = SquaredDistanceToPlayer(person->Self().Position());
             if (!wanted || person->dead || person->states->states.inWater || distance > best) continue;
             nearest = person->states.Get();
@@ -43,8 +46,9 @@ TEST_F(InTheStreet, ClimbsToFourStarsAndShakesThemOff) {
     }
     ASSERT_EQ(Stars(), 4);
 
-    for (int leg = 1; leg < 5 && Stars() > 0; ++leg)
-        pilot.WalkTo(places.savePoints.at(leg).position, {.within = 3, .sprint = true, .until = [] { return Stars() == 0; }});
+    ASSERT_TRUE(chauffeur.GetIn(VehicleAt(places.taxi)));
+    chauffeur.until = [] { return Stars() == 0; };
+    for (const Pose& place : places.taxiPlaces | std::views::reverse) chauffeur.DriveThrough({place.position});
     EXPECT_EQ(Stars(), 0);
     EXPECT_FALSE(Player().states.isDead);
 }
@@ -54,13 +58,15 @@ TEST_F(InTheStreet, StepsInFrontOfACarAndPullsItsDriverOut) {
     const Pose lane = places.taxiPlaces.front() * At({-2.6f, 0, 0});
     ASSERT_TRUE(pilot.WalkTo(lane.position));
     AIVehicle* stopped = nullptr;
-    ASSERT_TRUE(pilot.Until([&] { return stopped != nullptr; }, 180, [&] {
-        pilot.DismissPanels();
-        for (AIVehicle* car : FindAllByType<AIVehicle>()) {
-            const bool near = SquaredDistanceToPlayer(car->Self().Position()) < Square(9.0f);
-            if (near && car->vehicleStatus == VehicleStatus::AI && car->vehicleSpeed < 1) stopped = car;
-        }
-    }));
+    ASSERT_TRUE(pilot.Until([&] { return stopped != nullptr; }, 180,
+                            [&] {
+                                pilot.DismissPanels();
+                                for (AIVehicle* car : FindAllByType<AIVehicle>()) {
+                                    const bool near = SquaredDistanceToPlayer(car->Self().Position()) < Square(9.0f);
+                                    if (near && car->vehicleStatus == VehicleStatus::AI && car->vehicleSpeed < 1)
+                                        stopped = car;
+                                }
+                            }));
     const auto& owner = OccupantsOf(stopped->Self()).at(0)->Need<AIManager>();
 
     ASSERT_TRUE(chauffeur.GetIn(stopped->Self()));

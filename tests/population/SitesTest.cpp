@@ -16,7 +16,8 @@ class SitesTest : public PopulationTest {
 protected:
     static int PartnersInWorld() {
         const auto people = FindAllByType<AIManager>(Search::All);
-        return static_cast<int>(std::ranges::count(people, Fraction::Friend, [](auto* one) { return one->states->fraction; }));
+        return static_cast<int>(
+            std::ranges::count(people, Fraction::Friend, [](auto* one) { return one->states->fraction; }));
     }
 };
 

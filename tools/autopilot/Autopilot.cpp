@@ -5,7 +5,7 @@
 namespace Corvid {
 namespace {
 
-constexpr const char* kDismissals[] = {"Take gift", "Got it", "No thanks", "Later", "Close ad"};
+constexpr const char* kDismissals[] = {"Take gift", "Got it", "No thanks", "Later", "Close ad", "Close hire panel"};
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
-#include "platform/scene/Find.h"
 #include "missions/jobs/MissionController.h"
 #include "platform/scene/Find.h"
 #include "population/partner/PartnerManager.h"
@@ -34,7 +33,7 @@ int InPicture(float range, const auto& counts) {
 
 /// Walks along the pavement by the clock square, and stops looking down the street.
 void GoToKerb(Autopilot& pilot) {
-    const Pose kerb = Places::Get().taxiPlaces.front();
+    const Pose kerb = Places::Get().taxiPlaces.front() * At(kForward * -16.0f);
     pilot.WalkTo(kerb.ToOuter({2.2f, 0.0f, 8.0f}), {.sprint = true});
     pilot.WalkTo(kerb.ToOuter({1.8f, 0.0f, 0.0f}), {.straight = true});
     pilot.LookAt(kerb.ToOuter({-3.0f, 1.0f, -40.0f}));
