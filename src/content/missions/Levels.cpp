@@ -32,6 +32,13 @@ Refs<Object> Marks(const City::Route& route) {
 }
 
 void AddLevels(const Backstage& backstage) {
+    AddCarRace(backstage);
+    AddBoatRace(backstage);
+    AddFlight(backstage);
+    AddThefts(backstage);
+    AddHaulage(backstage);
+    AddTankBattle(backstage);
+    AddArena(backstage);
     AddRange(backstage);
     AddSniperRoof(backstage);
     AddRocketRoof(backstage);

@@ -31,6 +31,14 @@ Refs<Object> Marks(const City::Route& route);
 /// All of the following.
 void AddLevels(const Backstage& backstage);
 
+void AddCarRace(const Backstage& backstage);
+void AddBoatRace(const Backstage& backstage);
+void AddFlight(const Backstage& backstage);
+void AddThefts(const Backstage& backstage);
+void AddHaulage(const Backstage& backstage);
+void AddTankBattle(const Backstage& backstage);
+void AddArena(const Backstage& backstage);
+
 void AddRange(const Backstage& backstage);
 void AddSniperRoof(const Backstage& backstage);
 void AddRocketRoof(const Backstage& backstage);

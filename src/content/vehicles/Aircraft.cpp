@@ -49,6 +49,7 @@ HelicopterController& BuildHelicopter(Object& root) {
     static const MeshPtr wreck = Finish::Charred(craft.model.airframe);
     constexpr Vec3 kCabin{2.0f, 2.3f, 4.0f};
     root.name = "Helicopter";
+    root.tag = Tag::kVehicle;
     root.SetLayer(Layer::kVehicles);
     auto& heli = root.Add<HelicopterController>();
     heli.HelicopterModel = root.Add<Body>({.mass = 1000.0f, .drag = 1.0f, .angularDrag = 2.0f, .swept = true});

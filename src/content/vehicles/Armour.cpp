@@ -80,6 +80,7 @@ WeaponLauncher& AddLauncher(Object& gun, Fraction side) {
 Tank& BuildTank(Object& root, Fraction side) {
     const bool own = side == Fraction::Friend;
     root.name = "Tank";
+    root.tag = Tag::kVehicle;
     root.SetLayer(Layer::kVehicles);
     root.Add<Body>({.mass = 20000.0f, .angularDrag = 3.0f}).SetCentreOfMass(kUp * 0.5f);
     root.Add<MeshCollider>({.mesh = Meshes().solid, .convex = true});

@@ -16,6 +16,7 @@ BoatController& BuildBoat(Object& root) {
     static const Finish::Shell hull = Finish::Split(ModelBoat());
     constexpr Color kPaint = Color::Hex(0xE2533F);
     root.name = "Boat";
+    root.tag = Tag::kVehicle;
     root.SetLayer(Layer::kVehicles);
     root.Add<Body>({.mass = 500.0f, .useGravity = false, .kinematic = true, .freeze = Freeze::Rotation});
     root.Add<BoxCollider>({.size = kBoatSize, .centre = kUp * 0.2f});

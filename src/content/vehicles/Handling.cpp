@@ -50,8 +50,12 @@ constexpr Vec3 kCabinShare{0.85f, 1.0f, 0.55f};
 constexpr float kPaintFriction = 0.25f;  ///< A car scrapes along a wall instead of sticking to it.
 constexpr float kSkidFromSlip = 0.22f;
 
-void AddBox(Object& root, Vec3 size, float bottom, float top) {
-    root.Add<BoxCollider>({.size = size.WithY(top - bottom), .centre = kUp * (0.5f * (bottom + top))})
+// Metres. The truck's bed is low enough to back under a trailer, and its cab leaves the trailer room to swing.
+constexpr float kTruckBed = 1.0f;
+constexpr float kTruckCab = 3.5f;
+
+void AddBox(Object& root, Vec3 size, float bottom, float top, float ahead = 0.0f) {
+    root.Add<BoxCollider>({.size = size.WithY(top - bottom), .centre = {0.0f, 0.5f * (bottom + top), ahead}})
         .SetFriction(kPaintFriction);
 }
 
@@ -87,9 +91,11 @@ CarPhysics& BuildChassis(Object& root, const CarHandling& handling) {
     root.SetLayer(Layer::kVehicles);
     root.tag = Tag::kVehicle;
     root.Add<Body>({.mass = handling.mass, .angularDrag = 0.3f, .swept = true});
-    const float waist = kWaist * handling.wheelRadius;
+    const bool truck = handling.kind == Truck;
+    const float waist = truck ? kTruckBed : kWaist * handling.wheelRadius;
+    const Vec3 cabin = truck ? handling.size.WithZ(kTruckCab) : Scale(handling.size, kCabinShare);
     AddBox(root, handling.size, kClearance * handling.wheelRadius, waist);
-    AddBox(root, Scale(handling.size, kCabinShare), waist, handling.size.y);
+    AddBox(root, cabin, waist, handling.size.y, truck ? 0.5f * (handling.size.z - cabin.z) : 0.0f);
 
     auto& car = root.Add<CarPhysics>();
     car.tuning = handling.engine;

@@ -7,7 +7,9 @@
 #include "core/services/AudioManager.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/shooting/WaveTargets.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "population/pools/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 
@@ -22,6 +24,10 @@ struct Bonus {
 constexpr Bonus kForFighter{1, 1.0f};
 constexpr Bonus kForCar{15, 5.0f};
 constexpr float kKitHealth = 200.0f;
+constexpr float kRammingSpeed = 6.0f;  ///< Metres a second between the two.
+constexpr float kBlowTime = 0.5f;      ///< Seconds.
+constexpr float kToppled = 0.5f;       ///< Of the upward part of a car's up axis.
+constexpr float kLongestLie = 2.0f;    ///< Seconds.
 
 void Score(RepeatMissionManager* director, Bonus bonus) {
     if (!director) return;
@@ -54,6 +60,23 @@ void ArenaCar::ArenaSpawn() {
     if (IsDoomed()) return;
     Score(Director(), kForCar);
     Destroy();
+}
+
+void Plough::OnCollisionEnter(const Collision& collision) {
+    auto* rival = collision.other.Self().Root().Get<AIVehicle>();
+    const bool hard = Dot(collision.relativeVelocity, Self().Forward()) < -kRammingSpeed;
+    if (!rival || !hard || Self().ToLocal(collision.points.front().point).z < 0.0f) return;
+    // Each car has two colliders, so one blow may be reported several times.
+    if (Time::Now() - lastBlow < kBlowTime) return;
+    lastBlow = Time::Now();
+    rival->HitVehicle(damage, nullptr, Fraction::Friend);
+}
+
+void SelfRighting::OnStep() {
+    lying = Self().Up().y < kToppled ? lying + Time::kStep : 0.0f;
+    if (lying < kLongestLie) return;
+    Self().Place(Self().Position() + kUp, Quat::Yaw(YawOf(Self().Forward())));
+    Self().Need<Body>().SetAngularVelocity(kZero);
 }
 
 void CarHeal::OnTriggerEnter(Collider& other) {

@@ -27,6 +27,24 @@ public:
     void ArenaSpawn();
 };
 
+/// On the player's arena car: what he rams with its nose takes more than the usual knock.
+class Plough : public Component {
+public:
+    float damage = 0.0f;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override;
+
+    float lastBlow = -kInfinity;  ///< Game time.
+};
+
+/// Puts an arena car back on its wheels, since nobody may get out of it.
+class SelfRighting : public Component {
+    void OnStep() override;
+
+    float lying = 0.0f;  ///< Seconds.
+};
+
 /// A repair kit.
 class CarHeal : public Component {
 public:

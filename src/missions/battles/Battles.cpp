@@ -63,7 +63,7 @@ Routine RepeatMissionManager::Tanks(Missions::TankVsTanks& tvt) {
     const Missions::TanksPos& layout = Random().Pick(tvt.tanks_pos);
     PutPlayerIn(DriveVehicle::Vehicle::Tank, tvt.tank, *layout.plTank);
     for (const auto& enemy : layout.enemyTanks) {
-        Object& tank = OwnVehicle(tvt.tank, *enemy.enemy_pos);
+        Object& tank = OwnVehicle(tvt.enemyTank, *enemy.enemy_pos);
         tank.Add<AITank>().Init(enemy.vision);
         Minimap::Inst()->AddObject(tank, MinimapIconKind::Enemy);
     }

@@ -182,7 +182,8 @@ struct TanksPos {
 
 struct TankVsTanks {
     int ID = 0;
-    Template tank;                    ///< The player's and the enemies'.
+    Template tank;
+    Template enemyTank;               ///< The same in other colours.
     std::vector<TanksPos> tanks_pos;  ///< One is drawn for each run.
     Ref<Object> end_player_pos, end_car_pos;
     int money = 0;

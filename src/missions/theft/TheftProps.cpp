@@ -27,6 +27,7 @@ void CarSafe::OnFrame() {
     RepeatMissionManager* director = Director();
     if (remove || !director || Self().Need<AIVehicle>().vehicleStatus != VehicleStatus::Player) return;
     remove = true;
+    if (pointer) pointer->SetActive(false);
     Unmark(Self());
     Object& garage = *director->garage;
     garage.SetActive(true);

@@ -9,6 +9,7 @@ namespace Corvid {
 class CarSafe : public MissionProp {
 public:
     int ID = 0;
+    Ref<Object> pointer;  ///< Hangs over it until then; optional.
 
 private:
     void OnFrame() override;

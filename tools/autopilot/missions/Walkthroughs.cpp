@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "autopilot/missions/AtTheWheel.h"
 #include "autopilot/missions/Gunfights.h"
 #include "content/missions/Story.h"
 #include "core/progress/PlayerManager.h"
@@ -20,11 +21,19 @@ constexpr int kVest = 50;
 
 const Walkthrough kWalkthroughs[] = {
     {Type::ShootingRange, WinRange, {}, 0, 39.0f},
+    {Type::CarPoints, WinCarRace},
+    {Type::CarTheftOnPoint, WinGuardedTheft, {kPistol}, kVest},
     {Type::Sniper, WinSniper, {}, 0, 25.0f},
+    {Type::CarTheftUnderway, WinRoadTheft},
+    {Type::Boat, WinBoatRace},
     {Type::RPG, WinRocket, {}, 0, 14.0f},
+    {Type::Trailer, WinHaulage},
     {Type::NightClub, WinGangFight, {kApc9}, kVest, 14.0f},
+    {Type::HeliPoints, WinFlight},
     {Type::KillingBandits, WinGangFight, {kApc9}, kVest, 38.0f},
+    {Type::Carmageddon, WinArena},
     {Type::BattleHelic, WinGunshipBattle, {kAk47}, kVest, 34.0f},
+    {Type::Tanks, WinTankBattle},
     {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest, 38.0f},
 };
 

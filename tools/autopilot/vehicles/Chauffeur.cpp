@@ -10,6 +10,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "vehicles/craft/CraftControls.h"
 #include "vehicles/craft/HelicopterController.h"
 #include "vehicles/craft/Tank.h"
 #include "vehicles/entry/DriveVehicle.h"
@@ -176,18 +177,21 @@ bool Chauffeur::Ram(const Object& target, float seconds) {
 bool CanShell(const Tank& tank, const Object& target) {
     const Vec3 gun = tank.MainGun->Position();
     const Vec3 way = target.Position() + kUp * kHullHeight - gun;
-    return !Physics::Raycast(gun, way, way.Length(), MaskOf(Layer::kScenery));
+    const float dip = Angle(way, tank.Self().Up()) - 90.0f;
+    return dip < tank.MaingunMaxTurnX && !Physics::Raycast(gun, way, way.Length(), MaskOf(Layer::kScenery));
 }
 
 bool Chauffeur::Shell(const Object& target) {
     const Ref<const Object> enemy = target;
-    return Run([&](HeldKeys& keys, Object& vehicle) {
-               const auto& tank = vehicle.Need<Tank>();
-               if (!enemy || !enemy->IsActive() || !CanShell(tank, *enemy)) return true;
-               keys.Set("mouse left", LayGun(tank, enemy->Position() + kUp * kHullHeight));
-               return false;
-           }) &&
-           (!enemy || !enemy->IsActive());
+    const auto gone = [&] { return !enemy || !enemy->IsActive(); };
+    Run([&](HeldKeys&, Object& vehicle) {
+        const auto& tank = vehicle.Need<Tank>();
+        if (gone() || !CanShell(tank, *enemy)) return true;
+        pilot_.thumbs.Hold(Controls::kTankFire, LayGun(pilot_.thumbs, tank, enemy->Position() + kUp * kHullHeight));
+        return false;
+    });
+    pilot_.thumbs.ReleaseAll();
+    return gone();
 }
 
 bool Chauffeur::FlyThrough(Vec3 point) {

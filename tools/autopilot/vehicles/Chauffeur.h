@@ -7,8 +7,8 @@
 
 namespace Corvid {
 
-/// Drives, flies and sails whatever the player is in, with the keys and the mouse alone. Each call runs frames until it
-/// is done, and gives false when the player has lost his vehicle, `until` has come true or `patience` has run out.
+/// Drives, flies and sails whatever the player is in, with the keys and the screen alone. Each call runs frames until
+/// it is done, and gives false when the player has lost his vehicle, `until` has come true or `patience` has run out.
 class Chauffeur {
 public:
     explicit Chauffeur(Autopilot& pilot) : pilot_(pilot) {}
@@ -63,7 +63,7 @@ private:
     Autopilot& pilot_;
 };
 
-/// Whether nothing solid stands between the tank's gun and `target`.
+/// Whether the tank's gun dips far enough for `target`, and nothing solid stands between.
 bool CanShell(const Tank& tank, const Object& target);
 
 }  // namespace Corvid

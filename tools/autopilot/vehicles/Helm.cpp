@@ -29,7 +29,7 @@ constexpr float kSlideShare = 0.3f;
 constexpr float kClimbResponse = 0.7f;  ///< Per second.
 constexpr float kGlideTime = 3.0f;      ///< Seconds for which a helicopter carries on after the stick is let go.
 
-constexpr float kMouseReach = 60.0f;   ///< Pixels a degree, times the turret's speed: too few for the gun to overshoot.
+constexpr float kSwipeReach = 150.0f;  ///< Over the turret's speed, the input for a degree: too little to overshoot.
 constexpr float kFastestSwing = 8.0f;  ///< Degrees of error that are answered in one frame.
 constexpr float kAimSlack = 0.8f;      ///< Metres at the target.
 
@@ -106,15 +106,11 @@ void FlyAt(HeldKeys& keys, const HelicopterController& helicopter, Vec3 point, b
     keys.Set("w", !overIt && !steep && !gliding && (turning < 20.0f || (turning < 45.0f && helicopter.hMove.y < 0.6f)));
 }
 
-bool LayGun(const Tank& tank, Vec3 point) {
+bool LayGun(Thumbs& thumbs, const Tank& tank, Vec3 point) {
     const Object& muzzle = tank.WeaponLists.at(tank.CurrentWeapon)->Self();
     const Vec3 way = point - tank.MainGun->Position();
     const Vec2 error{DeltaAngle(YawOf(muzzle.Forward()), YawOf(way)), ElevationOf(way) - ElevationOf(muzzle.Forward())};
-    const auto pixels = [&](float degrees) {
-        return Clamp(degrees, -kFastestSwing, kFastestSwing) * kMouseReach / tank.TurretSpeed;
-    };
-    InputSystem& input = InputSystem::Get();
-    input.ReportMouse(input.MousePosition(), {pixels(error.x), pixels(error.y)});
+    thumbs.Swipe(error.Normalized() * (std::min(error.Length(), kFastestSwing) * kSwipeReach / tank.TurretSpeed));
     return ProjectOnPlane(way, muzzle.Forward()).Length() < kAimSlack && Dot(way, muzzle.Forward()) > 0.0f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autopilot/Thumbs.h"
 #include "autopilot/vehicles/HeldKeys.h"
 #include "core/Prelude.h"
 
@@ -35,7 +36,7 @@ void SailAt(HeldKeys& keys, const Object& boat, Vec3 drift, Vec3 point);
 /// Flies at `point`, and with `hover` slows so as to stay over it.
 void FlyAt(HeldKeys& keys, const HelicopterController& helicopter, Vec3 point, bool hover);
 
-/// Turns the tank's gun with the mouse. True when a shell would pass through `point`.
-bool LayGun(const Tank& tank, Vec3 point);
+/// Turns the tank's gun. True when a shell would pass through `point`.
+bool LayGun(Thumbs& thumbs, const Tank& tank, Vec3 point);
 
 }  // namespace Corvid

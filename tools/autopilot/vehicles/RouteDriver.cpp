@@ -20,6 +20,7 @@ constexpr float kCornerSpan = 8.0f;
 constexpr float kSwerves[] = {0.0f, -1.2f, 1.2f, -2.4f, -3.6f, -4.8f};
 constexpr float kCarBerth = 2.7f;
 constexpr float kPersonBerth = 1.9f;
+constexpr float kLiningUp = 20.0f;  ///< Before the end of the way, where it swerves no more.
 constexpr float kFollowingGap = 7.0f;
 
 // Seconds.
@@ -124,7 +125,8 @@ float RouteDriver::Dodge(float speed) {
         }
         return least;
     };
-    swerve_ = MoveTowards(swerve_, *std::ranges::max_element(kSwerves, {}, limit), kSwerveRate * Time::Delta());
+    const float wanted = Remaining() < kLiningUp ? 0.0f : *std::ranges::max_element(kSwerves, {}, limit);
+    swerve_ = MoveTowards(swerve_, wanted, kSwerveRate * Time::Delta());
     return limit(Dot(vehicle_->Position() - PointAt(progress_), Cross(kUp, HeadingAt(progress_))));
 }
 

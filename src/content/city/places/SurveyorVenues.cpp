@@ -15,6 +15,22 @@ Area AreaIn(Venue venue, Vec2 centre, Vec3 size) {
     return {SpotIn(venue, Lift(centre, 0.0f)), size};
 }
 
+/// One in each turn of `lap`, so that its ring can say which way to go, and others spread evenly between those.
+Route CheckpointsOf(const Route& lap, std::size_t first) {
+    constexpr float kTurn = 55.0f;   ///< Degrees.
+    constexpr float kPoints = 7.0f;  ///< Of the lap between two checkpoints: about 115 m.
+    const auto bend = [&](std::size_t i) { return Angle(lap[i] - lap[i - 2], lap[i + 2] - lap[i]); };
+    Route checkpoints{lap[first]};
+    for (std::size_t i = first + 1, last = first; i < lap.size(); ++i) {
+        const bool turns = i + 3 < lap.size() && bend(i) > std::max({kTurn, bend(i - 1), bend(i + 1)});
+        if (!turns && i + 1 < lap.size()) continue;
+        const std::size_t legs = std::max(1, RoundToInt((i - last) / kPoints));
+        for (std::size_t leg = 1; leg <= legs; ++leg) checkpoints.push_back(lap[last + (i - last) * leg / legs]);
+        last = i;
+    }
+    return checkpoints;
+}
+
 }  // namespace
 
 void Surveyor::SurveyGarages() {
@@ -133,7 +149,6 @@ void Surveyor::SurveyArena() {
 }
 
 void Surveyor::SurveyCourses() {
-    constexpr float kCheckpointSpacing = 110.0f;
     Places& p = places_;
     const Route lap = RoadGraph::Get().Route({{-149, 0, 0},
                                               {280, 0, 0},
@@ -144,28 +159,28 @@ void Surveyor::SurveyCourses() {
                                               {-121, 0, -270},
                                               {-149, 0, -90}});
     p.carRace.start = Note(At(lap[2], YawOf(lap[3] - lap[2])), Use::Vehicle);
-    p.carRace.checkpoints = {lap[4]};
-    for (std::size_t i = 5; i < lap.size(); ++i) {
-        if (Distance(lap[i], p.carRace.checkpoints.back()) > kCheckpointSpacing)
-            p.carRace.checkpoints.push_back(lap[i]);
-    }
+    p.carRace.checkpoints = CheckpointsOf(lap, 5);
     const Outline buoys{{285, -600},  {200, -640},  {120, -600}, {50, -665},  {-50, -620}, {-140, -600},
                         {-210, -670}, {-110, -730}, {20, -720},  {150, -710}, {270, -660}};
     p.boatRace = {At({290, kSeaLevel, -556}, 180), AtY(buoys, kSeaLevel)};
     p.flight = {SpotIn(Venue::Stadium, Lift(kArenaCentre, 0.0f), 270),
-                {{150, 45, 275},
-                 {20, 40, 280},
-                 {-125, 32, 240},
-                 {-165, 28, 100},
-                 {-178, 26, -50},
-                 {-156, 28, -220},
-                 {-150, 26, -400},
-                 {-90, 25, -540},
-                 {40, 58, -590},
-                 {200, 30, -540},
-                 {400, 40, -490},
-                 {530, 70, -260},
-                 {400, 60, -130}}};
+                {{138, 36, 275},
+                 {60, 38, 278},
+                 {-30, 32, 275},
+                 {-125, 30, 240},
+                 {-160, 27, 150},
+                 {-172, 23, 50},
+                 {-178, 23, -50},
+                 {-167, 28, -140},
+                 {-156, 23, -230},
+                 {-152, 23, -320},
+                 {-150, 24, -410},
+                 {-125, 22, -505},
+                 {-55, 26, -570},
+                 {-15, 30, -635},
+                 {70, 30, -640},
+                 {130, 24, -565},
+                 {215, 24, -535}}};
 }
 
 }  // namespace Corvid::Content::City

@@ -37,6 +37,9 @@ inline constexpr Vec2 kBandstand{40.0f, 48.0f};
 
 inline constexpr Vec2 kArenaCentre{0.0f, 82.0f};
 inline constexpr Vec2 kArenaSize{120.0f, 98.0f};
+inline constexpr float kArenaCorner = 28.0f;
+inline constexpr float kArenaBarrier = 2.6f;  ///< The height from which the stands rise, and that to which they do.
+inline constexpr float kArenaRim = 15.0f;
 inline constexpr float kStandDepth = 19.0f;
 inline constexpr float kArenaGateway = 10.0f;
 

@@ -107,6 +107,62 @@ void Radome(Site& site, Vec3 at) {
     site.Solid(at, {6.6f, 22, 6.6f});
 }
 
+/// Too low to stop a tank, so it is only drawn.
+void Crater(Site& site, Vec2 centre, float radius) {
+    constexpr Color kScorched = Color::Hex(0x5B4C3C);
+    Outline edge = Ellipse({radius, radius}, 10, site.rng.Value());
+    for (Vec2& point : edge) point = point * site.rng.Range(0.85f, 1.1f);
+    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+        m.Paint(kDirt.Shaded(0.85f))
+            .Loft({{AtY(Inset(edge, -0.45f * radius), 0.0f, centre)},
+                   {AtY(edge, 0.13f * radius, centre), Brush{Lerp(kScorched, kDirt, 0.35f)}},
+                   {AtY(Inset(edge, 0.4f * radius), 0.08f, centre), Brush{kScorched}}},
+                  {.capStart = false});
+    });
+}
+
+void DeadTree(Site& site, Vec3 at) {
+    const Pose pose{at, Quat::Yaw(site.rng.Range(0.0f, 360.0f)), kOne * site.rng.Range(0.8f, 1.3f)};
+    site.Draw(Reach::Middle, [&](MeshBuilder& m) {
+        const auto scope = m.Push(pose);
+        m.Paint(kBark.Shaded(0.55f)).Tube({kZero, {0.2f, 2.6f, 0}, {-0.3f, 6.0f, 0.2f}}, {0.42f, 0.28f, 0.06f}, 5);
+        m.Tube({{0.2f, 2.4f, 0}, {1.4f, 3.4f, 0.3f}, {1.7f, 4.9f, 0.2f}}, {0.18f, 0.12f, 0.03f}, 4);
+        m.Tube({{0, 3.5f, 0}, {-1.2f, 4.1f, -0.6f}, {-1.9f, 5.1f, -0.5f}}, {0.15f, 0.1f, 0.03f}, 4);
+    });
+    site.Solid(at, {0.6f, 3.0f, 0.6f});
+}
+
+/// Three courses, along x.
+void Sandbags(Site& site, const Pose& foot, int length) {
+    site.Within(foot, [&] {
+        for (int course = 0; course < 3; ++course) {
+            for (int bag = course; bag < length; ++bag) {
+                const Vec3 centre{bag - 0.5f * (length + course - 1), 0.18f + 0.32f * course, 0};
+                site.close.Paint(kSand.Shaded(site.rng.Range(0.72f, 0.92f))).Sphere(centre, {0.6f, 0.24f, 0.42f}, 5, 3);
+            }
+        }
+        site.Solid(kZero, {length - 0.5f, 1.0f, 0.7f});
+    });
+}
+
+/// What years of gunnery have left on the field.
+void Scars(Site& site) {
+    constexpr Vec2 kCraters[] = {{-9, 64},  {-6, 86},   {12, 92},   {-34, 62},  {38, 66},  {-72, 78},
+                                 {76, 100}, {-44, 112}, {38, 118},  {-20, 108}, {8, 126},  {-52, 134},
+                                 {50, 128}, {-78, 102}, {-22, 146}, {30, 102},  {-50, 54}, {74, 56}};
+    for (const Vec2 at : kCraters) Crater(site, at, site.rng.Range(2.0f, 3.6f));
+    constexpr Vec2 kTrees[] = {{-15, 58}, {-29, 70}, {33, 76},   {-66, 96}, {-8, 114},
+                               {61, 116}, {36, 140}, {-56, 144}, {90, 70}};
+    for (const Vec2 at : kTrees) DeadTree(site, Lift(at, 0));
+    for (const float side : {-1.0f, 1.0f}) {
+        Sandbags(site, At({side * 7.5f, 0, 55}, side * 25.0f), 6);
+        Sandbags(site, At({side * 84, 0, 77}, side * 10.0f), 7);
+        Flag(site, {side * 11, 0, 52}, 6.0f, kDanger);
+        for (int drum = 0; drum < 4; ++drum)
+            site.Put(Breakable::Barrel, {side * (40 + drum % 2), 0, 58.0f + drum * 0.6f});
+    }
+}
+
 void TankField(Site& site) {
     Blot(site, {0, 100}, {96, 58}, kDirt);
     Scuff(site, {0, 100}, {84, 48}, kDirt.Shaded(0.82f), 16);
@@ -127,12 +183,16 @@ void TankField(Site& site) {
         site.Within(At(at, site.rng.Range(-35.0f, 35.0f)), [&] {
             site.Draw(Reach::Middle, [&](MeshBuilder& m) {
                 m.Paint(kConcrete).TaperedBox(kZero, {11, 3.2f}, {10, 1.4f}, 3.2f);
+                for (int stripe = 0; stripe < 10; ++stripe) {
+                    m.Paint(stripe % 2 ? kIron : kAccent).Box({stripe - 4.5f, 3.05f, 0}, {1.0f, 0.5f, 1.7f});
+                }
             });
             site.Solid(kZero, {10.6f, 3.2f, 2.6f});
             Crates(site, At({-3, 0, -3}));
             Boulder(site, {8, 0, 1}, 1.6f);
         });
     }
+    Scars(site);
     for (const Vec2 corner : {Vec2{-34, 96}, {18, 114}, {66, 80}, {-78, 146}}) {
         Ruin(site, corner, corner + Vec2{11, 1}, 6.0f);
         Ruin(site, corner + Vec2{0, 0.8f}, corner + Vec2{-1, 9}, 5.0f);

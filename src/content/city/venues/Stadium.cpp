@@ -5,14 +5,12 @@ namespace {
 
 using namespace Palette;
 
-constexpr float kBarrier = 2.6f;
-constexpr float kRim = 15.0f;
 constexpr float kCanopy = 21.0f;
 constexpr Color kSeats[] = {Color::Hex(0xF0604F), Color::Hex(0xFFC247), Color::Hex(0x4A9BE0)};
 
 /// The arena's edge, anticlockwise from one side of the gateway to the other.
 Outline ArenaEdge() {
-    Outline ring = Moved(RoundedRect(kArenaSize, 28.0f, 4), kArenaCentre), edge;
+    Outline ring = Moved(RoundedRect(kArenaSize, kArenaCorner, 4), kArenaCentre), edge;
     std::rotate(ring.begin(), ring.begin() + 15, ring.end());
     ring.insert(ring.begin(), {kArenaGateway * 0.5f, ring.front().y});
     ring.push_back({kArenaGateway * -0.5f, ring.back().y});
@@ -32,8 +30,9 @@ struct Rib {
 };
 
 void Arcade(Site& site, float width, Color banner) {
-    Wall(site.close.Paint(kCream), kRight * (width * -0.5f), kRight * (width * 0.5f), kRim, Atlas::Get().ashlar, 14.0f);
-    for (const float y : {6.6f, kRim - 0.7f}) Ledge(site.close.Paint(kChalk), {0, y}, {width, 0.7f, 0.4f});
+    Wall(site.close.Paint(kCream), kRight * (width * -0.5f), kRight * (width * 0.5f), kArenaRim, Atlas::Get().ashlar,
+         14.0f);
+    for (const float y : {6.6f, kArenaRim - 0.7f}) Ledge(site.close.Paint(kChalk), {0, y}, {width, 0.7f, 0.4f});
     const int bays = RoundToInt(width / 5.5f);
     for (int i = 0; i < bays; ++i) {
         const float x = (width - 1.5f) * ((i + 0.5f) / bays - 0.5f);
@@ -44,10 +43,10 @@ void Arcade(Site& site, float width, Color banner) {
 }
 
 void Stand(Site& site, const Rib& a, const Rib& b, int index) {
-    const std::array tiers{b.At(0, kBarrier), b.At(1, kRim), a.At(1, kRim), a.At(0, kBarrier)};
+    const std::array tiers{b.At(0, kArenaBarrier), b.At(1, kArenaRim), a.At(1, kArenaRim), a.At(0, kArenaBarrier)};
     site.Draw(Reach::Distant, [&](MeshBuilder& m) {
         m.Paint(kSeats[index / 2 % 3]).Quad(tiers[0], tiers[1], tiers[2], tiers[3], Atlas::Get().seats);
-        m.Paint(kWhite).Quad(b.At(0, 0), b.At(0, kBarrier), a.At(0, kBarrier), a.At(0, 0),
+        m.Paint(kWhite).Quad(b.At(0, 0), b.At(0, kArenaBarrier), a.At(0, kArenaBarrier), a.At(0, 0),
                              Atlas::Get().shopSigns[index % Atlas::Get().shopSigns.size()]);
 
         const std::array sail{a.At(1.1f, kCanopy - 2.0f), a.At(0.3f, kCanopy + index % 2 * 1.5f),
@@ -59,39 +58,44 @@ void Stand(Site& site, const Rib& a, const Rib& b, int index) {
         m.Paint(kSeats[0]).Cone(a.At(1.01f, 0), a.At(1.07f, kCanopy - 2.0f), 0.8f, 0.45f, 4, Shading::Flat);
     });
     site.Sketch(Reach::Distant, [&](MeshBuilder& m) {
-        Clad(m.Paint(kCream), {a.outer, b.outer}, {Cladding::Balcony, 0.0f, 2, kRim * 0.5f, 4.5f, index});
+        Clad(m.Paint(kCream), {a.outer, b.outer}, {Cladding::Balcony, 0.0f, 2, kArenaRim * 0.5f, 4.5f, index});
     });
     EachWall(site, {a.outer, b.outer}, [&](float width, int side) {
         if (side == 0) Arcade(site, width, kSeats[index / 2 % 3]);
     });
     site.Floor(tiers, 0);
-    site.SolidBetween(a.At(0.5f, 0), b.At(0.5f, 0), kStandDepth, kBarrier);
-    site.SolidBetween(a.At(0.97f, 0), b.At(0.97f, 0), 1.0f, kRim);
+    site.SolidBetween(a.At(0.5f, 0), b.At(0.5f, 0), kStandDepth, kArenaBarrier);
+    site.SolidBetween(a.At(0.97f, 0), b.At(0.97f, 0), 1.0f, kArenaRim);
 }
 
 void Gateway(Site& site, const Rib& right) {
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * right.inner.x;
         const Outline cheek{{right.inner.y, 0},
-                            {right.inner.y, kBarrier + 0.8f},
-                            {right.outer.y - 0.4f, kRim + 0.8f},
+                            {right.inner.y, kArenaBarrier + 0.8f},
+                            {right.outer.y - 0.4f, kArenaRim + 0.8f},
                             {right.outer.y - 0.4f, 0}};
         site.Draw(Reach::Distant, [&](MeshBuilder& m) { m.Paint(kCream).ExtrudeX(cheek, x - 0.2f, x + 0.2f); });
     }
-    site.Mass(kCream, {0, 7, right.outer.y + 1.0f}, {kArenaGateway, kRim - 7.0f, 2.0f}, Reach::Distant);
+    site.Mass(kCream, {0, 7, right.outer.y + 1.0f}, {kArenaGateway, kArenaRim - 7.0f, 2.0f}, Reach::Distant);
     site.Within(At({0, 0, right.outer.y - 1.9f}), [&] {
         Signboard(site, "ROOKERY BOWL", {0, 11.5f}, 2.2f, kAccent, kNight);
     });
 }
 
+/// It slopes on all four sides, since a rival that meets a wall head on never backs away from it.
 void Ramp(Site& site, const Pose& foot) {
-    const Outline side{{-9, 0}, {-1.5f, 1.7f}, {1.5f, 1.7f}, {9, 0}};
+    constexpr float kHeight = 1.3f;
+    const auto ring = [](float up) { return AtY(RoundedRect(Lerp(Vec2{14, 18}, Vec2{3, 3}, up), 1.0f), up * kHeight); };
     site.Within(foot, [&] {
         site.Draw(Reach::Middle, [&](MeshBuilder& m) {
-            m.Paint(kChalk).Loft({{AtX(side, -3.5f)}, {AtX(side, 3.5f)}},
-                                 {.paint = [](int, int face, Brush& brush) { brush.color = kSeats[face % 2]; }});
+            std::vector<Ring> rings;
+            for (int band = 0; band <= 6; ++band) {
+                rings.push_back({ring(band / 6.0f), Brush{band == 6 ? kSeats[1] : (band % 2 ? kChalk : kSeats[0])}});
+            }
+            m.Loft(rings, {.capStart = false});
         });
-        site.floor.ExtrudeX(side, -3.5f, 3.5f);
+        site.floor.Loft({{ring(0.0f)}, {ring(1.0f)}}, {.capStart = false});
     });
 }
 
