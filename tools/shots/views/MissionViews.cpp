@@ -8,6 +8,8 @@
 #include "core/hub/GameManager.h"
 #include "core/player/Controls.h"
 #include "missions/battles/Helicopter.h"
+#include "missions/director/RepeatMissionManager.h"
+#include "missions/route/CarLine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Find.h"
 #include "platform/time/Time.h"
@@ -101,7 +103,7 @@ const View kGunship("mission-gunship", [](Stage& stage) {
     const Ref<Helicopter> gunship = FindByType<Helicopter>();
     const Object& player = PlayerStates().Self();
     stage.SetSize(640, 360);
-    stage.Look(player.ToWorld({-7.0f, 3.0f, -12.0f}), player.ToWorld({0.0f, 5.0f, 14.0f}));
+    stage.Look(player.ToWorld({-3.0f, 3.0f, -13.0f}), player.ToWorld({0.0f, 5.0f, 14.0f}));
     std::vector<Bitmap> cells;
     const auto captureAfter = [&](float seconds) {
         pilot.Wait(seconds);
@@ -116,6 +118,20 @@ const View kGunship("mission-gunship", [](Stage& stage) {
     pilot.Until([&] { return !gunship; }, 10.0f);
     captureAfter(0.2f);
     stage.Save(Grid(cells, 3));
+});
+
+const View kRouteLine("route-line", [](Stage& stage) {
+    const auto& places = Content::City::Places::Get();
+    StartGame({.emptyStreets = true});
+    const Object& start = Object::Create("Start", places.carRace.start);
+    GameManager::instance->TeleportPlayer(start);
+    RepeatMissionManager::inst->carLine->Show(Object::Create("Goal", places.taxiPlaces.at(4)));
+    stage.Seconds(0.5f);
+    stage.Look(start.ToWorld({0.0f, 4.0f, -9.0f}), start.ToWorld({0.0f, 0.0f, 14.0f}));
+    stage.Shoot();
+    const Vec3 corner = RepeatMissionManager::inst->carLine->path.at(1);
+    stage.Look(corner - start.Forward() * 25.0f + kUp * 14.0f, corner);
+    stage.Shoot("corner");
 });
 
 const View kSuccess("mission-success", [](Stage& stage) {

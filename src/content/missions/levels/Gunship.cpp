@@ -34,17 +34,17 @@ Object& AddHidden(Object& parent, std::string name, Vec3 position = kZero) {
     return child;
 }
 
-/// Of radius 1; the gunship scales it to the blast.
+/// Of radius 1; the gunship scales it to the blast. It is tall, since the player is looking up.
 void BuildImpactMarker(Object& root) {
     root.name = "Impact marker";
-    AddBeacon(root, 1.0f, 1.4f, Palette::kDanger).SetLocalScale({1.0f, 1.0f / kBlastRadius, 1.0f});
+    AddBeacon(root, 1.0f, 4.0f, Palette::kDanger).SetLocalScale({1.0f, 1.0f / kBlastRadius, 1.0f});
 }
 
 void BuildGunshipRocket(Object& root) {
     root.name = "Gunship rocket";
     AddGunshipRocket(root);
     root.Add<Rocket>().explosion = [](Object& blast) {
-        AddBigExplosion(blast);
+        AddExplosion(blast);
         AddVoice(blast, Sound::Explosion, true);
     };
 }

@@ -32,7 +32,7 @@ constexpr CameraValues kOnFoot{
     .scopeX = 0.2f,
     .scopeY = 1.55f,
     .normalFOV = 56.0f,
-    .scopeFOV = 17.0f,
+    .scopeFOV = 12.0f,
 };
 
 Camera& AddGameplayCamera(Object& object) {
