@@ -11,6 +11,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 #include "population/police/PoliceManager.h"
+#include "support/Fingers.h"
 
 namespace Corvid {
 namespace {
@@ -105,6 +106,17 @@ TEST_F(StartPoints, ATapCompletesAPageBeforeItTurnsItAndEveryPageFitsTheBox) {
             EXPECT_FALSE(box.textDialoge->IsClipped()) << page.text;
         }
     }
+}
+
+TEST_F(StartPoints, KeysAloneTurnThePagesPickARoomAndTakeTheLentGun) {
+    ASSERT_TRUE(StepInto(Type::ShootingRange));
+    ASSERT_TRUE(pilot.Until([] { return !IsTalking(); }, 10.0f, [] { Fingers::Key("return"); }));
+    Fingers::Key("2");
+    EXPECT_EQ(Director().currentMission.missionID, 1);
+    pilot.Wait(4.5f);
+    Fingers::Key("4");
+    EXPECT_TRUE(Director().takeWeapon);
+    EXPECT_EQ(Player().curWeapon->w_actual->id, WeaponId::kAk47);
 }
 
 TEST_F(StartPoints, ARecordThatDoesNotExistStartsNothing) {

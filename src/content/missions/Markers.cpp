@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kLift = 0.06f;  ///< Metres off the ground.
 constexpr int kSides = 28;
-constexpr float kRouteWidth = 1.5f;
+constexpr float kRouteWidth = 1.6f;
+constexpr float kRouteBerth = 2.0f;
+constexpr float kChevronPitch = 4.0f;
 
 const MaterialPtr& Solid() {
     static const MaterialPtr material = MakeMaterial({.lit = false, .fog = false});
@@ -64,14 +66,18 @@ AnimClip Breathing() {
     return AnimClip().Scale("Shape", {{0.0f, kOne}, {0.9f, Vec3{1.0f, 1.3f, 1.0f}}, {1.8f, kOne}});
 }
 
-/// Across the ribbon: a sheer middle between two bright rails.
+/// A chevron on a sheer band between two bright rails, in a colour that no road marking has.
 TexturePtr RouteTexture() {
-    return Texture::Make(Bitmap::Painted(64, 2, [](Vec2 uv) {
+    constexpr Color kBand = Color::Hex(0x27C4F5);
+    const auto paint = [&](Vec2 uv) {
         const float out = std::abs(2.0f * uv.x - 1.0f);
-        const float rail = InverseLerp(0.62f, 0.74f, out);
-        const float alpha = Lerp(0.5f, 0.95f, rail) * InverseLerp(1.0f, 0.88f, out);
-        return Lerp(Palette::kAccent, Pale(Palette::kAccent), rail).WithAlpha(alpha);
-    }));
+        const float rail = InverseLerp(0.76f, 0.82f, out);
+        const float chevron =
+            InverseLerp(0.11f, 0.09f, std::abs(uv.y + 0.35f * out - 0.65f)) * InverseLerp(0.62f, 0.56f, out);
+        const float alpha = Lerp(0.55f, 0.95f, std::max(rail, chevron)) * InverseLerp(1.0f, 0.93f, out);
+        return Lerp(Lerp(kBand, Pale(kBand), rail), kWhite, chevron).WithAlpha(alpha);
+    };
+    return Texture::Make(Bitmap::Painted(64, 128, paint), {.repeat = true});
 }
 
 }  // namespace
@@ -142,6 +148,8 @@ CarLine& AddRouteLine() {
     CarLine& route = line.Add<CarLine>();
     route.point = start.Add<CarNavMesh>();
     route.width = kRouteWidth;
+    route.berth = kRouteBerth;
+    route.repeat = kChevronPitch;
     return route;
 }
 

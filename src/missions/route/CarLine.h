@@ -23,6 +23,8 @@ class CarLine : public Component {
 public:
     Ref<CarNavMesh> point;
     float width = 1.0f;
+    float berth = 0.0f;   ///< Metres by which it swings wide of each corner, which the path itself grazes.
+    float repeat = 0.0f;  ///< Metres after which its texture repeats; 0 stretches that over the corners once.
 
     Ref<Object> target;  ///< Off when empty.
     std::vector<Vec3> path;
@@ -37,6 +39,8 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void RepeatTexture();
+    Vec3 CentreAt(std::size_t corner) const;
     Vec3 SideAt(std::size_t corner) const;
 
     MeshPtr _mesh;

@@ -105,7 +105,15 @@ Vec3 RoadAheadOf(const CarRPGMove& car) {
     return position + car.Self().Need<Body>().Velocity() * flight + kUp * 0.5f;
 }
 
-/// Rounds when he has few, and otherwise what he is short of if it lies near.
+/// Of those on foot, the nearest that he can see, or else the nearest.
+Ref<Bandit> NextBandit() {
+    const Refs<Bandit> all = MissionParts<Bandit>([](const Bandit& bandit) { return !bandit.Self().Parent(); });
+    Refs<Bandit> seen = all;
+    std::erase_if(seen, [](const auto& bandit) { return !IsInView(bandit->Self().Position() + kUp * kChest); });
+    return NearestOf(seen.empty() ? all : seen);
+}
+
+/// Rounds when he has none, and otherwise what he is short of if it lies near.
 Ref<Item> NeededSupply() {
     const StatesManager& player = PlayerStates();
     const RuntimeWeapon& gun = *player.curWeapon;
@@ -182,7 +190,7 @@ void WinGangFight(Autopilot& pilot) {
     const float deadline = Time::Now() + kPatience;
     while (!IsMissionDecided() && Time::Now() < deadline) {
         pilot.Wait(kReactionTime);
-        const Ref<Bandit> enemy = NearestOf(MissionParts<Bandit>([](const Bandit& b) { return !b.Self().Parent(); }));
+        const Ref<Bandit> enemy = NextBandit();
         if (enemy && Distance(enemy->Self().Position(), Feet()) < kEngageWithin) {
             pilot.ShootDown(enemy->Self().Need<StatesManager>(), kTimeForOneTarget);
         } else if (enemy &&

@@ -4,13 +4,16 @@
 
 #include "autopilot/missions/Walkthroughs.h"
 #include "content/missions/Story.h"
+#include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
+#include "core/hub/Layer.h"
 #include "core/player/Controls.h"
 #include "missions/battles/Helicopter.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/route/CarLine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
 #include "platform/time/Time.h"
 #include "shots/View.h"
@@ -27,6 +30,15 @@ struct Pictured {};
 void ComeTo(Autopilot& pilot, Type type) {
     StartGame(ProfileFor(WalkthroughOf(type)));
     GoToStartPoint(pilot, type);
+}
+
+/// At the wheel, or firing with nothing close in front of the camera.
+bool IsInAction() {
+    const Object& camera = *GameManager::instance->playerCamera->camObst;
+    const StatesManager& player = PlayerStates();
+    if (player.curState == CharState::car) return true;
+    return Input::Held(Controls::kFire) && !player.states.isInteracting &&
+           !Physics::Raycast(camera.Position(), camera.Forward(), 6.0f, MaskOf(Layer::kScenery));
 }
 
 /// At the walkthrough's highlight, or on foot at the first shot after it.
@@ -47,8 +59,7 @@ void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
             if (n == 12) throw Pictured{};
             return;
         }
-        const bool inAction = Input::Held(Controls::kFire) || PlayerStates().curState == CharState::car;
-        if (Time::Now() >= moment && inAction) throw Pictured{};
+        if (Time::Now() >= moment && IsInAction()) throw Pictured{};
     };
     try {
         walkthrough.win(pilot);

@@ -14,7 +14,7 @@ using Side = HeliBattleBorder::Side;
 
 constexpr float kLoneHealth = 4600.0f;
 constexpr float kPairHealth = 3200.0f;
-constexpr float kSecondIsLate = 24.0f;  ///< Seconds.
+constexpr float kSecondIsLate = 17.0f;  ///< Seconds.
 constexpr float kBorderThickness = 4.0f;
 
 // In the fort's frame, where the player starts looking along -z. Each gunship comes in from afar, and then keeps to an

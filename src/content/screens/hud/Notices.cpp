@@ -57,6 +57,7 @@ Object& AddMessage(Object& panels) {
 
 Object& AddBanner(Object& panels, std::string name, const Place& place, const Style& style) {
     Object& banner = Box(panels, std::move(name), place);
+    Glow(banner, Centre({640.0f, place.sizeDelta.y + 90.0f}), kNight.WithAlpha(0.6f), 90.0f);
     Label(banner, "Text", Fill(), "", style).format.lineHeight = 1.0f;
     const AnimClip up = AnimClip()
                             .Scale("Text", {{0.0f, 0.5f}, {0.4f, 1.0f, Ease::Back}})
