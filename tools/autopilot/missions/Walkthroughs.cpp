@@ -26,15 +26,15 @@ const Walkthrough kWalkthroughs[] = {
     {Type::Sniper, WinSniper, {}, 0, 25.0f},
     {Type::CarTheftUnderway, WinRoadTheft},
     {Type::Boat, WinBoatRace},
-    {Type::RPG, WinRocket, {}, 0, 14.0f},
+    {Type::RPG, WinRocket, {}, 0, 22.0f},
     {Type::Trailer, WinHaulage},
-    {Type::NightClub, WinGangFight, {kApc9}, kVest, 14.0f},
+    {Type::NightClub, WinGangFight, {kApc9}, kVest, 3.0f},
     {Type::HeliPoints, WinFlight},
     {Type::KillingBandits, WinGangFight, {kApc9}, kVest, 38.0f},
     {Type::Carmageddon, WinArena},
     {Type::BattleHelic, WinGunshipBattle, {kAk47}, kVest, 34.0f},
     {Type::Tanks, WinTankBattle},
-    {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest, 38.0f},
+    {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest, 29.0f},
 };
 
 Vec3 StartPointOf(RepeatMissions type) {
