@@ -85,10 +85,6 @@ TEST_P(Story, IsWonByTheControlsAndPaysAndMovesOn) {
     SCOPED_TRACE(testing::Message() << "after " << Time::Now() - began << " s at " << PlayerPosition()
                                     << " with health " << Player().curHealth << ", hits " << Director().hits
                                     << " and counter " << Director().counter);
-    if (getenv("STORY"))
-        printf("STAT %.0f s health %d armour %d hits %d counter %d rounds %d\n", Time::Now() - began,
-               Player().curHealth, Player().curArmor, Director().hits, Director().counter,
-               Player().curWeapon->Rounds());
     ASSERT_TRUE(AwaitFreedom(pilot));
 
     // What is paid by the score should come to no less than the first mission brings.

@@ -47,18 +47,7 @@ void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
     ComeTo(pilot, walkthrough.type);
     AcceptMission(pilot);
     const float moment = Time::Now() + walkthrough.highlight;
-    int n = 0;
-    float next = Time::Now() + 4;
-    const char* every = getenv("EVERY");
     pilot.afterFrame = [&] {
-        if (every) {
-            if (Time::Now() > next) {
-                stage.Shoot(fmt::format("{:02}", n++));
-                next += atof(every);
-            }
-            if (n == 12) throw Pictured{};
-            return;
-        }
         if (Time::Now() >= moment && IsInAction()) throw Pictured{};
     };
     try {
