@@ -97,10 +97,7 @@ void AddNotices(const HudOwners& owners, Hud& hud) {
     progress.repeatPanel = AddRetryPanel(panels, progress);
     progress.massiveText =
         AddBanner(panels, "Banner", Centre({900.0f, 220.0f}, {0.0f, 160.0f}), kTitle.Sized(96.0f).Outlined(5.0f));
-    // One shade serves the reward below it too.
-    Glow(*progress.massiveText, Centre({640.0f, 400.0f}, {0.0f, -50.0f}), kNight.WithAlpha(0.6f), 90.0f)
-        .Self()
-        .SetSiblingIndex(0);
+    Glow(*progress.massiveText, Centre({600.0f, 240.0f}), kNight.WithAlpha(0.6f), 90.0f).Self().SetSiblingIndex(0);
     progress.rewardText = AddBanner(panels, "Reward", Centre({900.0f, 90.0f}, {0.0f, -10.0f}),
                                     kTitle.Sized(64.0f).In(kMoney).Outlined(4.0f));
 
