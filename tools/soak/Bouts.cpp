@@ -8,6 +8,7 @@
 #include "core/hub/Tag.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/jobs/MissionController.h"
+#include "missions/start/DialogeSystem.h"
 #include "missions/start/MissionTimer.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Find.h"
@@ -178,8 +179,9 @@ void BeginMission(Monkey& monkey) {
     if (open.empty()) return;
     const auto& start = Places::Get().Start(Content::ChapterOf(monkey.rng.Pick(open)).caper);
     if (!monkey.CarryTo(start.player.position)) return;
-    monkey.pilot.WalkTo(start.marker.position, {.seconds = 6.0f, .until = [] { return Time::Scale() == 0.0f; }});
-    monkey.pilot.Until([] { return Time::Scale() > 0.0f; }, 20.0f);
+    const auto talking = [] { return DialogeSystem::inst->IsOpen(); };
+    if (!monkey.pilot.WalkTo(start.marker.position, {.seconds = 6.0f, .until = talking})) return;
+    monkey.pilot.Until(IsOnMission, 10.0f);
     if (!IsOnMission() || monkey.rng.Chance(0.4f)) return;
 
     const RepeatMissionManager& director = *RepeatMissionManager::inst;
