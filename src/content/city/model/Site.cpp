@@ -66,6 +66,12 @@ void Site::Floor(std::span<const Vec3> corners, AreaMask areas) {
     AddAreas(floor.Data(), first, areas);
 }
 
+void Site::FloorOverWater(std::span<const Vec3> corners, AreaMask areas) {
+    constexpr float kThickness = 0.2f;
+    Floor(corners, areas);
+    floor.Within(At(-kUp * kThickness), [&] { floor.Polygon(corners, -kUp); });
+}
+
 void Site::Ground(MeshBuilder& sheet, Color color, std::span<const Vec3> corners, AreaMask areas) {
     sheet.Paint(color).Polygon(corners, kUp);
     farGround.Paint(color).Polygon(corners, kUp);

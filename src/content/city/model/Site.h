@@ -57,6 +57,9 @@ public:
     /// An unseen surface that carries things, and people too if it has `areas`.
     void Floor(std::span<const Vec3> corners, AreaMask areas);
 
+    /// A floor that can be swum under. Rays skip back faces, so it needs an underside to stop shots and the camera.
+    void FloorOverWater(std::span<const Vec3> corners, AreaMask areas);
+
     /// A floor that is drawn.
     void Ground(MeshBuilder& sheet, Color color, std::span<const Vec3> corners, AreaMask areas);
 

@@ -102,7 +102,7 @@ void Jetty(Site& site, float x, float from, float to) {
     const Outline side{{from, 0}, {from + 12.0f, kJettyLevel}, {to, kJettyLevel}};
     for (std::size_t i = 1; i < side.size(); ++i) {
         const Vec3 a{x, side[i - 1].y, side[i - 1].x}, b{x, side[i].y, side[i].x}, half = kRight * 1.4f;
-        site.Floor(std::array{a - half, b - half, b + half, a + half}, kWalkArea);
+        site.FloorOverWater(std::array{a - half, b - half, b + half, a + half}, kWalkArea);
         site.Draw(Reach::Middle, [&](MeshBuilder& m) {
             m.Paint(kWood.Shaded(1.2f)).Beam(a - kUp * 0.2f, b - kUp * 0.2f, {2.8f, 0.4f});
         });

@@ -13,9 +13,7 @@ constexpr Color kFairground[] = {Color::Hex(0xF0524F), kAccent, Color::Hex(0x35B
 
 void Deck(Site& site, const Outline& plan) {
     constexpr float kBay = 5.0f;
-    site.Floor(AtY(plan, 0.0f), kWalkArea);
-    // Rays skip back faces, and a swimmer must neither shoot nor look up through the planks.
-    site.floor.Polygon(AtY(plan, -0.2f), -kUp);
+    site.FloorOverWater(AtY(plan, 0.0f), kWalkArea);
     site.Draw(Reach::Distant, [&](MeshBuilder& m) { Walls(m.Paint(kChalk), plan, -0.7f, 0.0f); });
     site.Sketch(Reach::Distant, [&](MeshBuilder& m) { Lid(m.Paint(kWood.Shaded(1.15f)), plan, 0.0f); });
     for (float z = plan[0].y; z < plan[2].y; z += kBay) {
