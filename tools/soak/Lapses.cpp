@@ -76,7 +76,8 @@ bool IsOutOfTheView() {
     constexpr float kFurthest = 40.0f;  ///< Metres.
     const Camera& own = *Hub().playerCamera->mainCamera;
     const Camera& chase = *Hub().cam->camera;
-    return own.IsLive() == chase.IsLive() || Distance((own.IsLive() ? own : chase).Self().Position(), Feet()) > kFurthest;
+    return own.IsLive() == chase.IsLive() ||
+           Distance((own.IsLive() ? own : chase).Self().Position(), Feet()) > kFurthest;
 }
 
 bool IsMuted() {
@@ -132,7 +133,8 @@ const Lapse kLapses[] = {
     {"the spawners are off", [] { return !IsOnMission() && !CreateAI::inst->createHumans; }, 15.0f},
 
     {"time is stopped with no panel up", IsStoppedWithoutPanel, 1.0f, kRealTime},
-    {"time is stopped with nothing to tap", [] { return Time::Scale() == 0.0f && ButtonsInReach().empty(); }, 15.0f, kRealTime},
+    {"time is stopped with nothing to tap", [] { return Time::Scale() == 0.0f && ButtonsInReach().empty(); }, 15.0f,
+     kRealTime},
     {"time runs behind the pause menu", [] { return GameMenu::IsOpen() && Time::Scale() != 0.0f; }, 0.6f, kRealTime},
     {"time is slowed", [] { return Time::Scale() != 0.0f && Time::Scale() != 1.0f; }, 15.0f, kRealTime},
 };
