@@ -49,6 +49,10 @@ protected:
                            position);
     }
 
+    static void Kill(const Object& person, Fraction by) {
+        person.Need<StatesManager>().ExplosionHit(999.0f, by, StatesManager::ExplosFrom::Tank, true);
+    }
+
     void Put(Object& vehicle, const Pose& pose) {
         vehicle.Place(pose.position, pose.rotation);
         vehicle.Need<Body>().SetVelocity(kZero);
@@ -106,7 +110,7 @@ TEST_F(VehicleMission, TheGuardedCarOpensOnlyToTheKeyThatOneGuardDrops) {
     for (StatesManager* guard : Owned<StatesManager>()) {
         const bool carrier = guard->Self().Get<DropKey>();
         const std::size_t keys = Owned<CarKey>().size();
-        guard->ExplosionHit(999.0f, Fraction::Friend, StatesManager::ExplosFrom::Tank, true);
+        Kill(guard->Self(), Fraction::Friend);
         EXPECT_EQ(Owned<CarKey>().size(), keys + carrier);
     }
     Seconds(0.5f);
@@ -204,11 +208,7 @@ TEST_F(VehicleMission, TheArenaPaysForCarsAndForFightersThatThePlayerKilled) {
         car.ArenaSpawn();
     }
     const std::vector<ArenaPeople*> fighters = Owned<ArenaPeople>();
-    for (int i = 0; i < 6; ++i) {
-        const Fraction killer = i < 5 ? Fraction::Friend : Fraction::Enemy;
-        fighters.at(i)->Self().Need<StatesManager>().ExplosionHit(999.0f, killer, StatesManager::ExplosFrom::Tank,
-                                                                  true);
-    }
+    for (int i = 0; i < 6; ++i) Kill(fighters.at(i)->Self(), i < 5 ? Fraction::Friend : Fraction::Enemy);
     EXPECT_EQ(Director().counter, 35);
     EXPECT_FLOAT_EQ(Director().timer, began + 15.0f);
 
@@ -217,6 +217,42 @@ TEST_F(VehicleMission, TheArenaPaysForCarsAndForFightersThatThePlayerKilled) {
     ASSERT_TRUE(AwaitFreedom(pilot));
     EXPECT_EQ(Progress().money, 1050);
     EXPECT_TRUE(FindAllByType<ArenaPeople>().empty());
+}
+
+TEST_F(VehicleMission, FallenFightersAreReplacedForAsLongAsThePoolHasAny) {
+    Begin(Type::Carmageddon);
+    for (ArenaCar* rival : Owned<ArenaCar>()) rival->Self().SetActive(false);
+    const int wanted = Director().missions_Carmageddon.front().maxPeople;
+    const auto standing = [] {
+        return std::ranges::count_if(FindAllByType<ArenaPeople>(), [](const ArenaPeople* fighter) {
+            return fighter->IsLive() && !fighter->Self().Need<StatesManager>().states.isDead;
+        });
+    };
+    // A body lies for as long as it is seen.
+    Put(Vehicle(), Places().arena.exit.pose * At(kForward * 14.0f, 180.0f));
+    Seconds(1.0f);
+    for (ArenaPeople* fighter : Owned<ArenaPeople>()) Kill(fighter->Self(), Fraction::Enemy);
+    EXPECT_EQ(standing(), 0);
+    EXPECT_TRUE(RunUntil([&] { return standing() == wanted; }, 2.0f)) << standing();
+
+    for (int i = 0; i < 3; ++i) Director().GivePeopleToArena();
+    Seconds(1.0f);
+    EXPECT_EQ(standing(), wanted + 1);
+}
+
+TEST_F(VehicleMission, TwoBlowsOfThePloughWreckARival) {
+    Begin(Type::Carmageddon);
+    const Ref<AIVehicle> rival = Owned<ArenaCar>().front()->Self().Need<AIVehicle>();
+    rival->Abandon();
+    const Pose start = Vehicle().WorldPose() * At(kZero, 90.0f);
+    for (int blow = 0; blow < 2; ++blow) {
+        ASSERT_TRUE(rival);
+        Put(Vehicle(), start);
+        Put(rival->Self(), start * At(kForward * 6.0f));
+        Vehicle().Need<Body>().SetVelocity(start.Forward() * 12.0f);
+        Seconds(1.0f);
+    }
+    EXPECT_FALSE(rival);
 }
 
 TEST_F(VehicleMission, AnArenaCarOnItsRoofIsPutBackOnItsWheels) {

@@ -13,6 +13,10 @@
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/theft/TheftProps.h"
 #include "missions/trailer/TrailerProps.h"
+#include "core/player/Controls.h"
+#include "missions/races/Checkpoints.h"
+#include "platform/input/Input.h"
+#include "vehicles/craft/CraftControls.h"
 #include "platform/scene/Find.h"
 #include "population/people/MissionEnemy.h"
 #include "population/traffic/AIVehicle.h"
@@ -69,6 +73,12 @@ T* Nearest(const std::function<bool(T&)>& suits = {}) {
 
 bool IsAlive(Component& person) {
     return !person.Self().Need<StatesManager>().states.isDead;
+}
+
+bool IsAhead(const Component* thing, float within) {
+    const Object* vehicle = Chauffeur::Vehicle();
+    return vehicle && thing && Distance(Here(), thing->Self().Position()) < within &&
+           std::abs(BearingOf(*vehicle, thing->Self().Position())) < 35.0f;
 }
 
 void Tour(Autopilot& pilot, const Refs<Object>& points, bool (Chauffeur::*pass)(Vec3)) {
@@ -201,6 +211,27 @@ void WinArena(Autopilot& pilot) {
         if (target) chauffeur.Ram(target->Self(), kChargeTime);
         pilot.Frame();
     }
+}
+
+bool IsNearingARing() {
+    return std::ranges::any_of(FindAllByType<Checkpoint>(), [](const Checkpoint* ring) { return ring->IsLive() && IsAhead(ring, 30.0f); });
+}
+
+bool IsFiring() {
+    return Input::Held(Controls::kFire) || Input::Held(Controls::kTankFire);
+}
+
+bool IsOnTheQuarrysTail() {
+    return IsAhead(Nearest<CarSafe>(), 13.0f);
+}
+
+bool IsTurningTheRig() {
+    const Object* trailer = Chauffeur::Vehicle() ? Chauffeur::Vehicle()->Find(StopPlaceTrailer::kTrailerName) : nullptr;
+    return trailer && Angle(trailer->Forward(), Chauffeur::Vehicle()->Forward()) > 30.0f;
+}
+
+bool IsAboutToRam() {
+    return IsAhead(Nearest<ArenaCar>(), 9.0f);
 }
 
 }  // namespace Corvid

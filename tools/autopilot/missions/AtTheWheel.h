@@ -15,4 +15,11 @@ void WinHaulage(Autopilot& pilot);
 void WinTankBattle(Autopilot& pilot);
 void WinArena(Autopilot& pilot);
 
+// Moments that make good pictures.
+bool IsNearingARing();
+bool IsFiring();
+bool IsOnTheQuarrysTail();
+bool IsTurningTheRig();
+bool IsAboutToRam();
+
 }  // namespace Corvid

@@ -21,19 +21,19 @@ constexpr int kVest = 50;
 
 const Walkthrough kWalkthroughs[] = {
     {Type::ShootingRange, WinRange, {}, 0, 39.0f},
-    {Type::CarPoints, WinCarRace},
-    {Type::CarTheftOnPoint, WinGuardedTheft, {kPistol}, kVest},
+    {Type::CarPoints, WinCarRace, {}, 0, 16.0f, IsNearingARing},
+    {Type::CarTheftOnPoint, WinGuardedTheft, {kPistol}, kVest, 10.0f, IsFiring},
     {Type::Sniper, WinSniper, {}, 0, 25.0f},
-    {Type::CarTheftUnderway, WinRoadTheft},
-    {Type::Boat, WinBoatRace},
+    {Type::CarTheftUnderway, WinRoadTheft, {}, 0, 10.0f, IsOnTheQuarrysTail},
+    {Type::Boat, WinBoatRace, {}, 0, 16.0f, IsNearingARing},
     {Type::RPG, WinRocket, {}, 0, 22.0f},
-    {Type::Trailer, WinHaulage},
+    {Type::Trailer, WinHaulage, {}, 0, 20.0f, IsTurningTheRig},
     {Type::NightClub, WinGangFight, {kApc9}, kVest, 3.0f},
-    {Type::HeliPoints, WinFlight},
+    {Type::HeliPoints, WinFlight, {}, 0, 40.0f, IsNearingARing},
     {Type::KillingBandits, WinGangFight, {kApc9}, kVest, 38.0f},
-    {Type::Carmageddon, WinArena},
+    {Type::Carmageddon, WinArena, {}, 0, 10.0f, IsAboutToRam},
     {Type::BattleHelic, WinGunshipBattle, {kAk47}, kVest, 34.0f},
-    {Type::Tanks, WinTankBattle},
+    {Type::Tanks, WinTankBattle, {}, 0, 10.0f, IsFiring},
     {Type::TwoHelic, WinGunshipBattle, {kAk47}, kVest, 29.0f},
 };
 

@@ -20,6 +20,7 @@ struct Walkthrough {
     int armour = 0;
 
     float highlight = 20.0f;  ///< Seconds into it at which it makes a good picture.
+    bool (*posed)() = nullptr;  ///< What that picture then waits for, where the moment differs from run to run.
 };
 
 /// In the order of the story.

@@ -48,7 +48,7 @@ void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
     AcceptMission(pilot);
     const float moment = Time::Now() + walkthrough.highlight;
     pilot.afterFrame = [&] {
-        if (Time::Now() >= moment && IsInAction()) throw Pictured{};
+        if (Time::Now() >= moment && IsInAction() && (!walkthrough.posed || walkthrough.posed())) throw Pictured{};
     };
     try {
         walkthrough.win(pilot);

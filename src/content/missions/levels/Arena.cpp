@@ -66,7 +66,7 @@ void BuildRival(Object& root, Color paint) {
     rival.nextNodeDistance = kRivalReach;
     root.Add<ArenaCar>();
     root.Add<Relief>();
-    AddPointer(root, 2.0f, 0.9f, Palette::kDanger);
+    AddPointer(root, 2.0f, 1.3f, Palette::kDanger);
 }
 
 std::vector<Template> Cars() {

@@ -11,7 +11,7 @@ namespace Corvid::Content {
 void MakePrize(Object& root, const Template& model, float reach, Color color) {
     root.SetLayer(Layer::kPickups);
     root.Add<SphereCollider>({.radius = reach, .centre = kUp, .trigger = true});
-    AddBeacon(root, 0.6f * reach, 1.6f * reach, color);
+    AddBeacon(root, 0.6f * reach, 0.45f * reach, color);
     AddPointer(root, 1.4f * reach, 0.5f * reach, color);
     model(root.AddChild("Model", At(kUp * (0.7f * reach))));
     AnimClip spin = AnimClip().Turn("Model", {{0.0f, kZero},

@@ -50,7 +50,7 @@ Object& AddVolume(std::string name, const City::Area& area) {
 Object& AddGarage(const City::Places::Garage& place) {
     Object& garage = Object::Create("Theft garage", place.door.pose * At(-kForward * 7.0f));
     garage.SetActive(false);
-    AddPointer(garage, 3.0f, 2.0f);
+    AddPointer(garage, 2.2f, 1.5f);
     Object& bay = AddVolume("Bay", place.inside);
     bay.SetParent(&garage);
     bay.SetActive(true);
