@@ -65,8 +65,8 @@ void BuildBay(Object& root) {
 void BuildTractor(Object& root) {
     BuildCar(root, CarKind::Truck, {.paint = Palette::kDanger});
     auto& view = root.Need<CarCameraSettings>();
-    view.distance = 19.0f;
-    view.height = 10.5f;
+    view.distance = 21.0f;
+    view.height = 14.5f;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Refs<Object> AddCheckpoints(const Course& course, Gate gate) {
             AddCourseRing(point, gate.radius, std::is_same_v<Point, HeliPoint> ? -turn : turn);
         }
         // A shaft of light shows where it is over roofs and round corners.
-        if (gate.lift > 0.0f) AddBeacon(point.AddChild("Shaft", At(kUp * gate.radius)), 0.6f, kShaftHeight, Palette::kChalk);
+        if (gate.lift > 0.0f) AddBeacon(point.AddChild("Shaft", At(kUp * gate.radius)), 0.4f, kShaftHeight, Palette::kShallows);
         points.emplace_back(point);
     }
     return points;

@@ -22,6 +22,23 @@ constexpr float kQuarrySpeed = 34.0f;    ///< Km/h: faster than a man runs.
 /// Metres. The key may fall against a fence or under the car.
 constexpr float kKeyReach = 1.5f;
 
+/// Takes a guard's pointer away when he falls.
+class Sentry : public DeathWatcher {
+public:
+    Ref<Object> pointer;
+
+private:
+    void OnDead(Fraction) override { pointer->SetActive(false); }
+};
+
+/// Passers-by stroll through the lots, so the guards are pointed out.
+Template Guarding(Template gangster) {
+    return [gangster = std::move(gangster)](Object& root) {
+        gangster(root);
+        root.Add<Sentry>().pointer = AddPointer(root, 2.05f, 0.5f, kDanger);
+    };
+}
+
 void BuildKeyModel(Object& object) {
     MeshBuilder m;
     std::vector<Vec3> bow = AtZ(Ellipse({0.17f, 0.17f}, 10), 0.0f, {0.0f, 0.25f});
@@ -87,9 +104,11 @@ void AddThefts(const Backstage& backstage) {
     const auto theft = [&](RepeatMissions type) { return Theft(type, backstage.scene.scenery.theftDoor, gateTrigger); };
     const std::vector<Template> gang = PersonTemplates(Role::Gangster, backstage.scene.aiCatalogue);
 
+    std::vector<Template> guards;
+    for (const Template& gangster : gang) guards.push_back(Guarding(gangster));
     std::vector<Missions::TargetPos> lots;
     for (const auto& lot : places.theftLots) lots.push_back({Mark(lot.centre), Marks(lot.members)});
-    director.missions_CarTheft.push_back({theft(RepeatMissions::CarTheftOnPoint), gang, lots});
+    director.missions_CarTheft.push_back({theft(RepeatMissions::CarTheftOnPoint), guards, lots});
     director.missions_CarTheft_Way.push_back({theft(RepeatMissions::CarTheftUnderway), gang});
 }
 
