@@ -7,19 +7,19 @@
 #include "content/city/Places.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
+#include "core/player/Controls.h"
 #include "core/weapons/Weapon.h"
 #include "missions/arena/ArenaProps.h"
 #include "missions/battles/AITank.h"
 #include "missions/director/RepeatMissionManager.h"
+#include "missions/races/Checkpoints.h"
 #include "missions/theft/TheftProps.h"
 #include "missions/trailer/TrailerProps.h"
-#include "core/player/Controls.h"
-#include "missions/races/Checkpoints.h"
 #include "platform/input/Input.h"
-#include "vehicles/craft/CraftControls.h"
 #include "platform/scene/Find.h"
 #include "population/people/MissionEnemy.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/craft/CraftControls.h"
 #include "vehicles/craft/Tank.h"
 
 namespace Corvid {
@@ -30,9 +30,17 @@ constexpr float kStagingTime = 3.0f;  ///< For the fades, between which the miss
 constexpr float kWindUpTime = 5.0f;
 constexpr float kChargeTime = 4.0f;
 constexpr float kReplanTime = 2.0f;
+constexpr float kGlanceTime = 0.25f;
+constexpr float kAdvanceTime = 20.0f;
+constexpr float kBattleTime = 300.0f;
+constexpr float kChaseTime = 120.0f;
 
 // Metres.
-constexpr float kCutOff = 26.0f;  ///< Ahead of a moving one.
+constexpr float kCutOff = 9.0f;  ///< Ahead of a moving car.
+constexpr float kChaseLead = 60.0f;
+constexpr float kInLane = 1.4f;
+constexpr float kLaneWidth = 3.4f;
+constexpr float kCarLength = 5.0f;
 constexpr float kDepotExit = 20.0f;
 constexpr float kGunRange = 55.0f;
 
@@ -102,16 +110,27 @@ void Deliver(Chauffeur& chauffeur) {
     chauffeur.Follow({garage.inside.pose.position});
 }
 
-/// Overtakes `quarry` and stops in its lane. False when it has turned off, or is not reached in time.
-bool CutOff(Chauffeur chauffeur, const Ref<Object>& quarry) {
+/// Overtakes `quarry` and stops in its lane. False when he has not got ahead of it in time.
+bool CutOff(Autopilot& pilot, const Ref<Object>& quarry) {
+    Chauffeur chauffeur(pilot);
     const auto lead = [&] { return quarry->ToLocal(Here()); };
-    const auto ahead = [&] {
-        return lead().z > 0.4f * kCutOff && lead().z < 2.0f * kCutOff && std::abs(lead().x) < 2.0f;
+    const auto ahead = [&] { return lead().z > kCutOff && lead().z < kChaseLead && std::abs(lead().x) < kInLane; };
+    const auto closeBy = [&] {
+        return lead().Length() < kChaseLead / 3.0f && Angle(quarry->Forward(), Chauffeur::Vehicle()->Forward()) < 25.0f;
     };
-    chauffeur.until = [&] { return IsMissionDecided() || !quarry || ahead(); };
-    chauffeur.patience = kReplanTime;
-    for (float time = 0.0f; time < 120.0f && !chauffeur.until(); time += kReplanTime) {
-        chauffeur.DriveThrough({quarry->ToWorld(kForward * kCutOff)});
+    chauffeur.until = [&] { return IsMissionDecided() || !quarry || !Chauffeur::Vehicle() || ahead(); };
+    for (const float end = Time::Now() + kChaseTime; Time::Now() < end && !chauffeur.until();) {
+        if (closeBy()) {
+            // Out into the other lane, and back in once he is past.
+            const float lane = lead().z < kCarLength ? -kLaneWidth : 0.0f;
+            chauffeur.patience = kGlanceTime;
+            chauffeur.Follow(
+                {quarry->ToWorld({lane, 0.0f, lead().z + kCutOff}), quarry->ToWorld({lane, 0.0f, kChaseLead})});
+        } else {
+            chauffeur.patience = kReplanTime;
+            // A way of no length takes no time.
+            if (chauffeur.DriveThrough({quarry->ToWorld(kForward * kCutOff)})) pilot.Frame();
+        }
     }
     chauffeur.until = IsMissionDecided;
     chauffeur.patience = kWindUpTime;
@@ -157,7 +176,7 @@ void WinRoadTheft(Autopilot& pilot) {
     const auto stopped = [&] { return IsMissionDecided() || std::abs(ForwardSpeed(*quarry)) < 0.5f; };
     for (int tries = 0; tries < kMostTries && !IsMissionDecided(); ++tries) {
         if (!Chauffeur::Vehicle() && !(own && chauffeur.GetIn(*own))) return;
-        if (!CutOff(chauffeur, quarry) || !pilot.Until(stopped, kWindUpTime) || IsMissionDecided()) continue;
+        if (!CutOff(pilot, quarry) || !pilot.Until(stopped, kWindUpTime) || IsMissionDecided()) continue;
         if (chauffeur.GetOut() && chauffeur.GetIn(*quarry)) return Deliver(chauffeur);
     }
 }
@@ -176,28 +195,25 @@ void WinHaulage(Autopilot& pilot) {
     // Out by the far gate, since the rig cannot turn in the yard.
     chauffeur.Follow({Content::City::Places::Get().truck.ToOuter(kForward * kDepotExit)});
     const Pose bay = Nearest<StopPlaceTrailer>()->Self().WorldPose();
-    // It is on the truck's middle that the bay is reached, and nearly there is not enough.
+    // A little beyond the bay's middle, since stopping short would leave its front box uncovered.
     chauffeur.ParkAt(bay * At(kForward));
     pilot.Wait(2.0f);
 }
 
 void WinTankBattle(Autopilot& pilot) {
     Chauffeur chauffeur = Begin(pilot);
-    while (Chauffeur::Vehicle() && !IsMissionDecided()) {
-        const auto inSight = [](AITank& enemy) {
-            return Distance(enemy.Self().Position(), Here()) < kGunRange && Chauffeur::Vehicle() &&
-                   CanShell(Chauffeur::Vehicle()->Need<Tank>(), enemy.Self());
-        };
-        const AITank* next = Nearest<AITank>();
-        if (!next) break;
+    chauffeur.patience = kAdvanceTime;
+    const auto inSight = [](AITank& enemy) {
+        return Distance(enemy.Self().Position(), Here()) < kGunRange && Chauffeur::Vehicle() &&
+               CanShell(Chauffeur::Vehicle()->Need<Tank>(), enemy.Self());
+    };
+    for (const float end = Time::Now() + kBattleTime; Time::Now() < end && Nearest<AITank>() && !IsMissionDecided();
+         pilot.Frame()) {
         chauffeur.until = [&] { return IsMissionDecided() || Nearest<AITank>(inSight); };
-        chauffeur.Follow(OpenRoute(Here(), next->Self().Position()));
+        chauffeur.Follow(OpenRoute(Here(), Nearest<AITank>()->Self().Position()));
         chauffeur.until = IsMissionDecided;
         chauffeur.Stop();
-        const AITank* target = Nearest<AITank>(inSight);
-        const float began = Time::Now();
-        if (target && !chauffeur.Shell(target->Self()) && Time::Now() - began >= chauffeur.patience) return;
-        pilot.Frame();
+        if (const AITank* target = Nearest<AITank>(inSight)) chauffeur.Shell(target->Self());
     }
     pilot.Until(IsMissionDecided, kWindUpTime);
 }
@@ -214,7 +230,8 @@ void WinArena(Autopilot& pilot) {
 }
 
 bool IsNearingARing() {
-    return std::ranges::any_of(FindAllByType<Checkpoint>(), [](const Checkpoint* ring) { return ring->IsLive() && IsAhead(ring, 30.0f); });
+    return std::ranges::any_of(FindAllByType<Checkpoint>(),
+                               [](const Checkpoint* ring) { return ring->IsLive() && IsAhead(ring, 30.0f); });
 }
 
 bool IsFiring() {

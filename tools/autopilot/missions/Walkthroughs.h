@@ -19,7 +19,7 @@ struct Walkthrough {
     std::vector<int> weapons;
     int armour = 0;
 
-    float highlight = 20.0f;  ///< Seconds into it at which it makes a good picture.
+    float highlight = 20.0f;    ///< Seconds into it at which it makes a good picture.
     bool (*posed)() = nullptr;  ///< What that picture then waits for, where the moment differs from run to run.
 };
 

@@ -152,7 +152,8 @@ void Scars(Site& site) {
                                  {50, 128}, {-78, 102}, {-22, 146}, {30, 102},  {-50, 54}, {74, 56}};
     for (const Vec2 at : kCraters) Crater(site, at, site.rng.Range(2.0f, 3.6f));
     // A tank cannot fell them, so they keep to the walls and the edges.
-    constexpr Vec2 kTrees[] = {{-31, 99}, {21, 117}, {69, 83}, {-93, 76}, {-92, 138}, {-30, 154}, {38, 155}, {93, 100}, {93, 68}};
+    constexpr Vec2 kTrees[] = {{-31, 99},  {21, 117}, {69, 83},  {-93, 76}, {-92, 138},
+                               {-30, 154}, {38, 155}, {93, 100}, {93, 68}};
     for (const Vec2 at : kTrees) DeadTree(site, Lift(at, 0));
     for (const float side : {-1.0f, 1.0f}) {
         Sandbags(site, At({side * 7.5f, 0, 55}, side * 25.0f), 6);

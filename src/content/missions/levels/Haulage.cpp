@@ -3,10 +3,10 @@
 #include "content/missions/Markers.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/vehicles/model/CraftModels.h"
-#include "platform/render/MeshRenderer.h"
 #include "core/hub/Layer.h"
 #include "missions/trailer/TrailerProps.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "vehicles/camera/ChaseCamera.h"
 
 namespace Corvid::Content {
@@ -63,7 +63,7 @@ void BuildBay(Object& root) {
 
 /// Its camera hangs back and high, to see the whole rig and, while it reverses, the bay.
 void BuildTractor(Object& root) {
-    BuildCar(root, CarKind::Truck, {.paint = Palette::kDanger});
+    BuildCar(root, CarKind::Truck, {.paint = Palette::kArmour});
     auto& view = root.Need<CarCameraSettings>();
     view.distance = 21.0f;
     view.height = 14.5f;

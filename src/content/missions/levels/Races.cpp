@@ -26,7 +26,7 @@ constexpr Gate kWaterGate{8.0f, 3.0f, 11.0f};
 constexpr Gate kAirGate{8.0f, 0.0f, 10.0f};
 constexpr float kShaftHeight = 60.0f;
 
-// Seconds. A lap at an average of 55 km/h just makes it.
+// Seconds. They add up to about two and a half minutes, for a lap that a careful driver makes in one and a half.
 constexpr float kCarStartTime = 25.0f;
 constexpr float kCarTimePlus = 6.0f;
 
@@ -49,7 +49,8 @@ Refs<Object> AddCheckpoints(const Course& course, Gate gate) {
             AddCourseRing(point, gate.radius, std::is_same_v<Point, HeliPoint> ? -turn : turn);
         }
         // A shaft of light shows where it is over roofs and round corners.
-        if (gate.lift > 0.0f) AddBeacon(point.AddChild("Shaft", At(kUp * gate.radius)), 0.4f, kShaftHeight, Palette::kShallows);
+        if (gate.lift > 0.0f)
+            AddBeacon(point.AddChild("Shaft", At(kUp * gate.radius)), 0.4f, kShaftHeight, Palette::kShallows);
         points.emplace_back(point);
     }
     return points;
