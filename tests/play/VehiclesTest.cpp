@@ -1,13 +1,10 @@
 #include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
-#include "content/vehicles/Vehicles.h"
-#include "platform/audio/AudioSource.h"
-#include "population/police/PoliceLight.h"
+#include "population/pools/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "support/PlayTest.h"
 #include "vehicles/craft/HelicopterController.h"
-#include "vehicles/entry/CarComponents.h"
 
 namespace Corvid {
 namespace {
@@ -60,6 +57,41 @@ TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {
     ASSERT_TRUE(chauffeur.LandAt(goal));
     EXPECT_EQ(vehicle->Need<HelicopterController>().mHealth, vehicle->Need<HelicopterController>().health);
     LeaveNear(goal);
+}
+
+TEST_F(Vehicles, HisTankShellsOneCarAndCrushesAnother) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.tankSpot));
+    const Ref<Object> taxi = VehicleAt(places.taxi), van = VehicleAt(places.cargoVan);
+    const int health = Player().curHealth;
+    ASSERT_TRUE(chauffeur.DriveTo(places.taxi.ToOuter({-2, 0, -25})));
+    EXPECT_TRUE(chauffeur.Shell(*taxi));
+    EXPECT_EQ(Player().curHealth, health);
+    ASSERT_TRUE(chauffeur.DriveTo(places.cargoVan.ToOuter({-2, 0, -25})));
+    chauffeur.Ram(*van, 15);
+    pilot.Wait(2);
+    EXPECT_FALSE(van);
+    LeaveNear(vehicle->Position());
+}
+
+TEST_F(Vehicles, HePullsADriverOutOfTheTrafficAndDrivesOff) {
+    StartGame({});
+    // The traffic stops for someone who stands in its lane.
+    const Vec3 lane = places.taxi.ToOuter({-2.8f, 0, -15});
+    ASSERT_TRUE(pilot.WalkTo(lane));
+    const auto stoppedForHim = [&] {
+        for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
+            const bool waits = car->vehicleStatus == VehicleStatus::AI && car->vehicleSpeed < 1;
+            if (waits && Distance(car->Self().Position(), lane) < 9) vehicle = car->Self();
+        }
+        return bool(vehicle);
+    };
+    ASSERT_TRUE(pilot.Until(stoppedForHim, 300));
+    const Ref<Object> driver = OccupantsOf(*vehicle).at(0);
+    ASSERT_TRUE(chauffeur.GetIn(*vehicle));
+    EXPECT_EQ(driver->Parent(), nullptr);
+    chauffeur.patience = 10;
+    chauffeur.DriveTo(places.cargoVan.position);
+    EXPECT_GT(Distance(PlayerPosition(), lane), 30);
 }
 
 TEST_F(Vehicles, HeRunsTheBoatOutToSea) {

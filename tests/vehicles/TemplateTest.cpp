@@ -1,10 +1,15 @@
+#include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "content/people/Seating.h"
 #include "content/vehicles/Vehicles.h"
 #include "content/vehicles/model/Coachwork.h"
 #include "core/weapons/VehicleHit.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "population/police/PoliceLight.h"
 #include "support/GameTest.h"
+#include "vehicles/entry/CarComponents.h"
 #include "vehicles/craft/Tank.h"
 
 namespace Corvid {
@@ -57,6 +62,53 @@ TEST_F(Parked, VehiclesStayPutAndARespawnReplacesOnlyHisOwn) {
         const Object& vehicle = VehicleAt(place);
         EXPECT_LT(Distance(vehicle.Position(), place.position), 0.15f) << vehicle.name;
         EXPECT_LT(Angle(vehicle.Forward(), place.Forward()), 3.0f) << vehicle.name;
+    }
+}
+
+TEST_F(Parked, VehiclesDoNotGiveWayToAWalker) {
+    StartGame({.emptyStreets = true});
+    Autopilot pilot;
+    for (const Pose& place : {places.ownCar, places.bike, places.helicopter}) {
+        const Object& vehicle = VehicleAt(place);
+        PutPlayerAt(place * At({-3, 0, 0}));
+        pilot.Until([] { return false; }, 5, [&] { pilot.StepTowards(vehicle.Position()); });
+        EXPECT_LT(Distance(vehicle.Position(), place.position), 0.5f) << vehicle.name;
+    }
+}
+
+TEST_F(Parked, APoliceCarsSirenAnswersItsButtonAndStopsWhenHeLeaves) {
+    StartGame({.emptyStreets = true});
+    Autopilot pilot;
+    Chauffeur chauffeur(pilot);
+    PutPlayerAt(places.tankField.player);
+    Object& car = Instantiate(CarTemplate(CarKind::Police), places.tankField.player.ToOuter({0, 0, 8}));
+    const PoliceLight& bar = *car.Need<CarComponents>().policeLight;
+    ASSERT_TRUE(chauffeur.GetIn(car) && pilot.Tap("Siren"));
+    pilot.Wait(0.5f);
+    EXPECT_TRUE(bar.work && bar.Self().Need<AudioSource>().IsPlaying());
+    ASSERT_TRUE(chauffeur.GetOut());
+    EXPECT_FALSE(bar.work || bar.Self().Need<AudioSource>().IsPlaying());
+}
+
+TEST_F(Parked, AWallAtTheDoorDoesNotSwallowHimAsHeGetsOut) {
+    StartGame({.emptyStreets = true});
+    Autopilot pilot;
+    Chauffeur chauffeur(pilot);
+    const Pose& field = places.tankField.player;
+    const Template tank = [](Object& root) { BuildTank(root, Fraction::Friend); };
+    for (const auto& [kind, halfWidth] : {std::pair{CarTemplate(CarKind::Van), 1.0f}, {tank, 1.7f}, {BikeTemplate(BikeKind::Sport), 0.3f}}) {
+        PutPlayerAt(field);
+        Object& vehicle = Instantiate(kind, field.ToOuter({0, 0, 8}), field.rotation);
+        SCOPED_TRACE(vehicle.name);
+        ASSERT_TRUE(chauffeur.GetIn(vehicle));
+        Object& wall = Object::Create("wall", vehicle.WorldPose() * At({-halfWidth - 0.3f, 2, 0}));
+        wall.Add<BoxCollider>({.size = {0.4f, 4, 30}});
+        ASSERT_TRUE(chauffeur.GetOut());
+        pilot.Wait(1);
+        EXPECT_GT(wall.ToLocal(PlayerPosition()).x, 0.3f);
+        EXPECT_TRUE(pilot.WalkTo(wall.ToWorld({8, -2, 0}) , {.seconds = 10, .straight = true}));
+        wall.Destroy();
+        vehicle.Destroy();
     }
 }
 

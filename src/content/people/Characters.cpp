@@ -26,7 +26,8 @@
 namespace Corvid::Content {
 namespace {
 
-constexpr float kMass = 70.0f;
+/// A walker is given his velocity anew in each step, so at a true weight he would shove a parked car down the street.
+constexpr float kMass = 8.0f;
 constexpr CapsuleSetup kCapsule{.radius = 0.3f, .height = 1.8f, .centre = {0.0f, 0.9f, 0.0f}};
 constexpr Vec2 kFootprint{0.7f, 0.6f};
 constexpr ControllerStats kStats{Pace::kRun, Pace::kSprint, Pace::kCrouch, Pace::kAim, 10.0f};

@@ -53,7 +53,7 @@ HelicopterController& BuildHelicopter(Object& root) {
     root.SetLayer(Layer::kVehicles);
     auto& heli = root.Add<HelicopterController>();
     heli.HelicopterModel = root.Add<Body>({.mass = 1000.0f, .drag = 1.0f, .angularDrag = 2.0f, .swept = true});
-    root.Add<BoxCollider>({.size = kCabin, .centre = {0.0f, 0.5f * kCabin.y, 0.3f}});
+    root.Add<BoxCollider>({.size = kCabin, .centre = {0.0f, 0.5f * kCabin.y, 0.3f}}).SetFriction(1.0f);
     root.Add<BoxCollider>({.size = {0.4f, 0.5f, 3.5f}, .centre = {0.0f, 1.85f, -3.45f}});
     heli.HelicopterModel->SetCentreOfMass(kUp);
     root.Add<VehicleHit>();

@@ -24,6 +24,7 @@ float SkyCycle::Hour() const {
 }
 
 void SkyCycle::OnStart() {
+    instance = this;
     if (secondsPerMinute == 0.0f) {
         Log::Error("Error! Can't have a time of zero, changed to 0.01 instead.");
         secondsPerMinute = kShortestMinute;

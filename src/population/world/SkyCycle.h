@@ -9,6 +9,8 @@ namespace Corvid {
 /// Day and night. It stands on the sky, whose MeshRenderer's texture it slides from 0 at noon to 0.5 at midnight.
 class SkyCycle : public Component {
 public:
+    static inline Ref<SkyCycle> instance;
+
     float secondsPerMinute = 0.625f;
     float maxIntensity = 1.0f;
     float minIntensity = 0.6f;

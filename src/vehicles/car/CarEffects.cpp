@@ -4,6 +4,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Light.h"
+#include "population/world/SkyCycle.h"
 #include "vehicles/car/CarPhysics.h"
 
 namespace Corvid {
@@ -83,7 +84,9 @@ void CarEffects::Squeal() {
 
 void CarEffects::SwitchLights() const {
     const bool running = car_->engineRunning;
-    Switch(headLights, running);
+    const bool night = SkyCycle::instance && !SkyCycle::instance->sun;
+    Switch(headLights, running && night);
+    Switch(beams, running && night && CarPhysics::activePlayerVehicle == car_);
     Switch(brakeLights, running && car_->Brake() > 0.0f);
     Switch(reverseLights, running && car_->direction < 0);
 }

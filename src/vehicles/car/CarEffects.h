@@ -15,7 +15,8 @@ public:
     float enginePitchRpm = 2400.0f;
     float engineVolume = 1.0f;
 
-    Refs<Light> headLights;
+    Refs<Light> headLights;  ///< On at night.
+    Refs<Light> beams;  ///< Light the road ahead. A picture has few lamps to spare, so only the player's car gets them.
     Refs<Light> brakeLights;
     Refs<Light> reverseLights;
     std::array<Ref<ParticleSystem>, 4> tyreSmoke;  ///< In the order of the wheels.

@@ -53,6 +53,19 @@ void LiftOutOfGround(Object& person) {
     if (ground) person.SetPosition(ground->point);
 }
 
+/// Parked against a wall, the door opens into the building: he comes out on the other side, or failing that on top.
+void KeepOutOfWalls(Object& person) {
+    constexpr float kAboveAnyRoof = 3.2f;
+    const Object& vehicle = person.Root();
+    const auto isWalledOff = [&](Vec3 place) {
+        const Vec3 way = place - vehicle.Position();
+        return Physics::Raycast(vehicle.Position() + kUp, way, way.Length(), MaskOf(Layer::kScenery)).has_value();
+    };
+    if (!isWalledOff(person.Position())) return;
+    const Vec3 opposite = vehicle.ToWorld(Scale(vehicle.ToLocal(person.Position()), {-1.0f, 1.0f, 1.0f}));
+    person.SetPosition(isWalledOff(opposite) ? vehicle.Position() + kUp * kAboveAnyRoof : opposite);
+}
+
 void KeepWithin(const Object& vehicle, float distance) {
     auto* despawner = vehicle.Get<DestroyGameObject>();
     if (!despawner) return;
@@ -252,7 +265,10 @@ void DriveVehicle::TakeSeat() {
 
 void DriveVehicle::StandUpAt(const Object* exit) {
     if (exit) Self().PlaceAt(*exit);
-    if (Self().Parent()) LiftOutOfGround(Self());
+    if (Self().Parent()) {
+        LiftOutOfGround(Self());
+        KeepOutOfWalls(Self());
+    }
     StandFree(Self());
     ComponentsStatus(true);
     animator_->SetBool(kDriveCar, false);

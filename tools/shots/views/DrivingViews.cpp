@@ -2,10 +2,10 @@
 #include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
-#include "content/vehicles/Vehicles.h"
 #include "core/hub/GameManager.h"
+#include "platform/render/RenderSystem.h"
+#include "population/world/SkyCycle.h"
 #include "shots/View.h"
-#include "vehicles/entry/DriveVehicle.h"
 
 // Each kind of vehicle in the real game, under its own camera and HUD.
 
@@ -19,24 +19,22 @@ const City::Places& Places() {
     return City::Places::Get();
 }
 
+/// A game in which the player stands beside what is parked on `place`.
 struct Outing {
-    Outing(Stage& where, const Pose& place, const Profile& profile = {}) : stage(where) {
+    explicit Outing(const Pose& place, const Profile& profile = {}) {
         StartGame(profile);
         vehicle = VehicleAt(place);
-        GameManager::instance->TeleportPlayer(Object::Create("Beside it", place * At({-3.2f, 0.0f, -1.0f}, 70.0f)));
+        GameManager::instance->TeleportPlayer(Object::Create("Beside it", place * At({-2.4f, 0.0f, -1.5f}, 50.0f)));
         pilot.Wait(1.0f);
     }
 
-    /// Runs `act`, with a picture every `interval` seconds.
-    void Film(float interval, const std::function<void()>& act) {
-        float due = Time::Now();
-        pilot.afterFrame = [&] {
-            if (Time::Now() < due) return;
-            due += interval;
-            pictures.push_back(stage.Capture());
-        };
-        act();
-        pilot.afterFrame = {};
+    void GetIn() { chauffeur.GetIn(*vehicle); }
+
+    /// Drives by the streets until it is within `metres` of `goal`, and does not slow down for it.
+    void Approach(Vec3 goal, float metres) {
+        chauffeur.until = [&] { return Distance(vehicle->Position(), goal) < metres; };
+        chauffeur.DriveThrough({goal});
+        chauffeur.until = {};
     }
 
     void Hold(std::initializer_list<const char*> held, float seconds) {
@@ -45,84 +43,86 @@ struct Outing {
         pilot.Wait(seconds);
     }
 
-    Stage& stage;
     Autopilot pilot;
     Chauffeur chauffeur{pilot};
     Ref<Object> vehicle;
-    std::vector<Bitmap> pictures;
 };
 
+/// Up the street in which the taxi waits, towards the canal's bridge.
+void DriveToBridge(Outing& outing) {
+    outing.GetIn();
+    outing.Approach(Places().taxi.ToOuter({-2.5f, 0.0f, 30.0f}), 12.0f);
+}
+
 const View kEnterCar("enter-car", [](Stage& stage) {
-    Outing outing(stage, Places().ownCar, {.emptyStreets = true});
+    constexpr int kFramesApart = 11;
     const Pose& car = Places().ownCar;
-    stage.SetSize(380, 260);
-    stage.Look(car.ToOuter({-4.6f, 2.3f, -2.6f}), car.ToOuter({-0.8f, 0.8f, 0.1f}), 32.0f);
-    outing.Film(0.2f, [&] {
-        outing.chauffeur.GetIn(*outing.vehicle);
-        outing.chauffeur.GetOut();
-    });
-    stage.Save(Grid(outing.pictures, 5));
+    Outing outing(car, {.emptyStreets = true});
+    stage.SetSize(320, 240);
+    stage.Look(car.ToOuter({-5.6f, 2.0f, -0.2f}), car.ToOuter({-0.8f, 0.9f, 0.2f}), 28.0f);
+    std::vector<Bitmap> pictures;
+    int frame = 0;
+    outing.pilot.afterFrame = [&] {
+        if (frame++ % kFramesApart != 0) return;
+        const auto hud = std::exchange(RenderSystem::Get().overlay, {});
+        pictures.push_back(stage.Capture());
+        RenderSystem::Get().overlay = hud;
+    };
+    outing.GetIn();
+    outing.chauffeur.GetOut();
+    stage.Save(Grid(pictures, 6));
 });
 
 const View kDriving("driving", [](Stage& stage) {
-    Outing outing(stage, Places().ownCar);
-    outing.chauffeur.GetIn(*outing.vehicle);
-    stage.SetSize(640, 360);
-    outing.Film(3.0f, [&] {
-        outing.chauffeur.patience = 26;
-        outing.chauffeur.DriveThrough({Places().taxi.position, Places().cargoVan.position});
-    });
-    stage.Save(Grid(outing.pictures, 3));
+    Outing outing(Places().ownCar);
+    DriveToBridge(outing);
+    stage.Shoot();
+    outing.Hold({"w"}, 0.6f);
+    outing.Hold({"space", "a"}, 0.8f);
+    stage.Shoot("handbrake");
+});
+
+const View kNightDriving("driving-night", [](Stage& stage) {
+    Outing outing(Places().ownCar);
+    SkyCycle::instance->secondsPerMinute = 0.04f;
+    DriveToBridge(outing);
+    stage.Shoot();
 });
 
 const View kBike("bike", [](Stage& stage) {
-    Outing outing(stage, Places().bike);
-    stage.SetSize(640, 360);
-    outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(2.0f, [&] {
-        outing.chauffeur.patience = 17;
-        outing.chauffeur.DriveThrough({Places().cargoVan.position});
-    });
-    stage.Save(Grid(outing.pictures, 3));
+    Outing outing(Places().bike, {.emptyStreets = true});
+    outing.GetIn();
+    outing.chauffeur.ParkAt(Places().taxi * At({-4.0f, 0.0f, 0.0f}));
+    outing.Hold({"w", "left shift"}, 4.4f);
+    stage.Shoot();
+    outing.Hold({"space", "a"}, 0.45f);
+    stage.Shoot("skid");
 });
 
 const View kHelicopter("helicopter", [](Stage& stage) {
-    Outing outing(stage, Places().helicopter);
-    stage.SetSize(640, 360);
-    outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(3.0f, [&] {
-        outing.chauffeur.patience = 26;
-        outing.chauffeur.FlyThrough(outing.vehicle->Position() + kUp * 50);
-        outing.chauffeur.patience = 12;
-        outing.chauffeur.FlyThrough(Places().boat.position + kUp * 60);
-    });
-    stage.Save(Grid(outing.pictures, 3));
+    Outing outing(Places().helicopter);
+    outing.GetIn();
+    outing.chauffeur.FlyThrough(Places().helicopter.position + kUp * 70.0f);
+    outing.Hold({"w", "a"}, 4.5f);
+    stage.Shoot();
 });
 
 const View kTank("tank", [](Stage& stage) {
-    Outing outing(stage, Places().tankSpot, {.tank = true});
-    stage.SetSize(640, 360);
-    outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(2.0f, [&] {
-        outing.chauffeur.patience = 11;
-        outing.chauffeur.DriveThrough({Places().taxi.position});
-    });
-    outing.Film(0.2f, [&] { outing.Hold({"mouse left"}, 0.7f); });
-    outing.Film(1.0f, [&] { outing.Hold({"mouse right"}, 1.1f); });
-    stage.Save(Grid(outing.pictures, 3));
+    Outing outing(Places().tankSpot, {.tank = true, .emptyStreets = true});
+    const Ref<Object> taxi = VehicleAt(Places().taxi);
+    outing.GetIn();
+    outing.chauffeur.DriveTo(Places().taxi.ToOuter({-4.0f, 0.0f, -24.0f}));
+    outing.chauffeur.Shell(*taxi);
+    outing.pilot.Wait(0.3f);
+    stage.Shoot();
 });
 
 const View kBoat("boat", [](Stage& stage) {
-    Outing outing(stage, Places().boat);
-    stage.SetSize(640, 360);
-    outing.chauffeur.GetIn(*outing.vehicle);
-    outing.Film(2.0f, [&] {
-        outing.Hold({}, 1);
-        outing.Hold({"w"}, 10);
-        outing.Hold({"w", "d"}, 3);
-        outing.Hold({}, 3);
-    });
-    stage.Save(Grid(outing.pictures, 3));
+    Outing outing(Places().boat);
+    outing.GetIn();
+    outing.Hold({"w"}, 7.0f);
+    outing.Hold({"w", "d"}, 3.2f);
+    stage.Shoot();
 });
 
 }  // namespace

@@ -123,9 +123,8 @@ void Coachwork::Tail() {
     EndPatch(kAmberLamp, tail_, from, upright ? Vec2{width - 0.01f, from.y + 0.09f} : Vec2{from.x + 0.1f, top}, 0.018f);
     SidePatch(kTailLamp, tail_ + 0.12f, tail_, from.y, top, 0.01f);
     EndPatch(kPlate, tail_, {0.0f, under + 0.25f}, {0.2f, under + 0.36f});
-    With(inside_, kChrome)
-        .Cylinder({0.55f * width, under - 0.02f, tail_ + 0.2f}, {0.55f * width, under - 0.02f, tail_ - 0.08f}, 0.04f,
-                  5);
+    With(inside_, kSteel)
+        .Cylinder({0.55f * width, under - 0.02f, tail_ + 0.2f}, {0.55f * width, under + 0.01f, tail_ - 0.1f}, 0.045f, 5);
     tailLamp_ = {0.5f * (from.x + width), 0.5f * (from.y + top), tail_ - 0.08f};
 }
 

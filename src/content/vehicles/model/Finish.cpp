@@ -9,8 +9,8 @@ namespace {
 
 constexpr Color kGlassColor = Color::Hex(0x2C4660);
 constexpr float kGlassOpacity = 0.5f;
-constexpr Color kSoot = Color::Hex(0x1C1B1D);
-constexpr Color kRust = Color::Hex(0x5E4436);
+constexpr Color kSoot = Color::Hex(0x26252A);
+constexpr Color kRust = Color::Hex(0x7A5642);
 constexpr float kDent = 0.035f;  ///< Metres.
 
 /// The triangles that are glass, or those that are not.
