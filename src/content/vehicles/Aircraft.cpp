@@ -68,7 +68,7 @@ HelicopterController& BuildHelicopter(Object& root) {
     heli.ForwardTiltForce = 14.0f;
     heli.TurnTiltForce = 24.0f;
     heli.camHeight = 3.0f;
-    heli.camAngle = 10.0f;
+    heli.camAngle = 6.0f;
     heli.HelicopterSound = AddLoop(root, Sound::Rotor);
     heli.HelicopterSound->minDistance = heli.camDistance;
     heli.HelicopterSound->pitch = 0.0f;

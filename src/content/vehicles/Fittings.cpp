@@ -18,6 +18,7 @@ const std::vector<Color> kPaints{Color::Hex(0xD8433B), Color::Hex(0x2F74C9), Col
                                  Color::Hex(0xEE8A35), Color::Hex(0xA9B3BF), Color::Hex(0x4C9A55), Color::Hex(0x8E2F45),
                                  Color::Hex(0x7DB9E3), Color::Hex(0x454D60), Color::Hex(0xE3CC94)};
 
+constexpr float kShadowOpacity = 0.75f;
 constexpr Vec2 kShadowSpread{1.4f, 1.25f};
 
 // Metres.
@@ -74,7 +75,9 @@ Object& AddHandle(Object& root, const char* tag, const Pose& stand, Vec3 size, V
 }
 
 BlobShadow& AddShadow(Object& object, Vec3 size) {
-    return object.Add<BlobShadow>(Scale(Vec2{size.x, size.z}, kShadowSpread));
+    auto& shadow = object.Add<BlobShadow>(Scale(Vec2{size.x, size.z}, kShadowSpread));
+    shadow.opacity = kShadowOpacity;
+    return shadow;
 }
 
 Object& AddSmoke(Object& root, Vec3 position) {

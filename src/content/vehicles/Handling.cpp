@@ -113,8 +113,8 @@ CarPhysics& BuildChassis(Object& root, const CarHandling& handling) {
 
     root.Add<CarEffects>();
     auto& view = root.Add<CarCameraSettings>();
-    view.distance = 0.5f * handling.size.z + 1.3f * handling.size.y + 2.0f;
-    view.height = 1.2f * handling.size.y + 0.9f;
+    view.distance = 0.5f * handling.size.z + 1.3f * handling.size.y + 2.5f;
+    view.height = 1.2f * handling.size.y + 0.8f;
     return car;
 }
 

@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr Color kShadowColor = Color::Hex(0x0B1230, 0.55f);
+constexpr Color kShadowColor = Color::Hex(0x0B1230);
 constexpr float kBesideTrueShadows = 0.55f;  ///< What is left of it when moving things cast shadows of their own.
 constexpr float kDrawDistance = 70.0f;
 constexpr float kSoftness = 0.3f;  ///< Metres that it reaches beyond the footprint.
@@ -56,7 +56,7 @@ void BlobShadow::Submit(DrawList& list, const Sighting& sighting) const {
     list.AddQuad({.centre = below_->point + below_->normal * kLift,
                   .right = Cross(below_->normal, ahead) * (0.55f * size.x + kSoftness),
                   .up = ahead * (0.55f * size.y + kSoftness),
-                  .color = kShadowColor.WithAlpha(kShadowColor.a * nearness * share * sighting.opacity)});
+                  .color = kShadowColor.WithAlpha(opacity * nearness * share * sighting.opacity)});
 }
 
 }  // namespace Platform

@@ -30,13 +30,6 @@ struct Outing {
 
     void GetIn() { chauffeur.GetIn(*vehicle); }
 
-    /// Drives by the streets until it is within `metres` of `goal`, and does not slow down for it.
-    void Approach(Vec3 goal, float metres) {
-        chauffeur.until = [&] { return Distance(vehicle->Position(), goal) < metres; };
-        chauffeur.DriveThrough({goal});
-        chauffeur.until = {};
-    }
-
     void Hold(std::initializer_list<const char*> held, float seconds) {
         HeldKeys keys;
         for (const char* key : held) keys.Set(key, true);
@@ -51,7 +44,8 @@ struct Outing {
 /// Up the street in which the taxi waits, towards the canal's bridge.
 void DriveToBridge(Outing& outing) {
     outing.GetIn();
-    outing.Approach(Places().taxi.ToOuter({-2.5f, 0.0f, 30.0f}), 12.0f);
+    outing.chauffeur.topSpeed = 16.0f;
+    outing.chauffeur.DriveThrough({Places().taxi.ToOuter({-2.5f, 0.0f, -12.0f})});
 }
 
 const View kEnterCar("enter-car", [](Stage& stage) {
@@ -83,9 +77,11 @@ const View kDriving("driving", [](Stage& stage) {
 });
 
 const View kNightDriving("driving-night", [](Stage& stage) {
+    constexpr float kMinutesAfterNoon = 660.0f;
     Outing outing(Places().ownCar);
-    SkyCycle::instance->secondsPerMinute = 0.04f;
     DriveToBridge(outing);
+    SkyCycle::instance->secondsPerMinute = Time::Now() / kMinutesAfterNoon;
+    outing.pilot.Wait(0.1f);
     stage.Shoot();
 });
 
@@ -95,7 +91,7 @@ const View kBike("bike", [](Stage& stage) {
     outing.chauffeur.ParkAt(Places().taxi * At({-4.0f, 0.0f, 0.0f}));
     outing.Hold({"w", "left shift"}, 4.4f);
     stage.Shoot();
-    outing.Hold({"space", "a"}, 0.45f);
+    outing.Hold({"w", "space", "a"}, 0.7f);
     stage.Shoot("skid");
 });
 

@@ -10,7 +10,7 @@ namespace {
 using enum CarKind;
 
 constexpr WheelStyle kAlloy;
-constexpr WheelStyle kRacing{.width = 0.29f, .rim = 0.74f, .spokes = 5, .spokeShare = 0.3f};
+constexpr WheelStyle kRacing{.width = 0.32f, .rim = 0.74f, .spokes = 5, .spokeShare = 0.3f};
 constexpr WheelStyle kHubcap{.rim = 0.6f, .spokes = 6, .spokeShare = 0.75f};
 constexpr WheelStyle kKnobbly{.width = 0.32f, .rim = 0.54f, .spokes = 6, .spokeShare = 0.6f};
 
@@ -44,7 +44,7 @@ std::vector<CarShape> Shapes() {
          .cabin = {1.5f, 0.2f, -1.38f, -1.8f, 0.18f},
          .back = CarBack::Glazed,
          .taper = 0.2f,
-         .wheel = {.width = 0.22f, .spokes = 4}},
+         .wheel = {.width = 0.24f, .spokes = 4}},
         Sedan(Saloon, 2.3f, kAlloy, {}),
         {.kind = Sports,
          .belt =

@@ -12,6 +12,7 @@ using namespace Finish;
 
 constexpr float kArchGap = 0.07f;
 constexpr float kArchLip = 0.055f;
+constexpr float kTailClearance = 0.42f;
 constexpr float kPillarWidth = 0.06f;
 constexpr float kRearDoorLength = 0.74f;
 constexpr float kRearSeatBehind = 0.85f;
@@ -74,7 +75,9 @@ float Coachwork::HalfWidth(float z) const {
 float Coachwork::Underside(float z) const {
     const float fromAxle = std::abs(std::abs(z) - 0.5f * car_.wheelbase) / archRadius_;
     if (fromAxle < 0.99f) return car_.wheelRadius + archRadius_ * std::sqrt(1.0f - Square(fromAxle));
-    return shape_.sill + 0.13f * InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z));
+    // The tail is cut high, so that the tyres show from the chase camera.
+    const float atEnd = std::max(shape_.sill + 0.1f, z < 0.0f ? kTailClearance : 0.0f);
+    return Lerp(shape_.sill, atEnd, InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z)));
 }
 
 Coachwork::Section Coachwork::SectionAt(float z) const {

@@ -6,7 +6,7 @@ namespace {
 
 using namespace Finish;
 
-constexpr Brush kPlate{.color = Color::Hex(0xF4EBC8)};
+constexpr Brush kPlate{.color = Color::Hex(0xF4EBC8), .glow = 0.4f};
 constexpr float kSeam = 0.012f;
 
 }  // namespace
@@ -114,17 +114,18 @@ void Coachwork::Tail() {
     if (tail_ > -0.5f * car_.wheelbase) return RearFrame();
 
     const float width = HalfWidth(tail_), top = Belt(tail_) - 0.11f, under = Underside(tail_);
-    const bool upright = top - under > 0.55f;
+    const bool upright = top - under > 0.52f;
     const bool chrome = shape_.kind == CarKind::Pickup || shape_.kind == CarKind::Gang;
-    Bumper(tail_, 0.22f, chrome ? kChrome : shape_.rugged || shape_.livery ? kTrim : kDarkPaint);
+    Bumper(tail_, 0.17f, chrome ? kChrome : shape_.rugged || shape_.livery ? kTrim : kDarkPaint);
     const Vec2 from{width - (upright ? 0.17f : 0.46f), top - (upright ? 0.32f : 0.13f)};
     EndPatch(kTrim, tail_, from - Vec2{0.015f, 0.015f}, {width, top + 0.015f});
     EndPatch(kTailLamp, tail_, from, {width - 0.01f, top}, 0.012f);
     EndPatch(kAmberLamp, tail_, from, upright ? Vec2{width - 0.01f, from.y + 0.09f} : Vec2{from.x + 0.1f, top}, 0.018f);
     SidePatch(kTailLamp, tail_ + 0.12f, tail_, from.y, top, 0.01f);
-    EndPatch(kPlate, tail_, {0.0f, under + 0.25f}, {0.2f, under + 0.36f});
+    EndPatch(kTrim, tail_, {0.0f, under + 0.16f}, {0.23f, under + 0.3f});
+    EndPatch(kPlate, tail_, {0.0f, under + 0.175f}, {0.21f, under + 0.285f}, 0.012f);
     With(inside_, kSteel)
-        .Cylinder({0.55f * width, under - 0.02f, tail_ + 0.2f}, {0.55f * width, under + 0.01f, tail_ - 0.1f}, 0.045f, 5);
+        .Cylinder({0.4f * width, under - 0.07f, tail_ + 0.4f}, {0.4f * width, under - 0.05f, tail_ - 0.07f}, 0.045f, 5);
     tailLamp_ = {0.5f * (from.x + width), 0.5f * (from.y + top), tail_ - 0.08f};
 }
 

@@ -5,7 +5,7 @@
 namespace Corvid::Content {
 
 struct WheelStyle {
-    float width = 0.24f;  ///< Metres.
+    float width = 0.27f;  ///< Metres.
     float rim = 0.64f;    ///< As a share of the tyre's radius.
     int spokes = 5;
     float spokeShare = 0.45f;  ///< Of the way round that is spoke rather than gap.
