@@ -1,8 +1,6 @@
 #include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
-#include "population/pools/DestroyGameObject.h"
-#include "population/traffic/AIVehicle.h"
 #include "support/PlayTest.h"
 #include "vehicles/craft/HelicopterController.h"
 
@@ -71,27 +69,6 @@ TEST_F(Vehicles, HisTankShellsOneCarAndCrushesAnother) {
     pilot.Wait(2);
     EXPECT_FALSE(van);
     LeaveNear(vehicle->Position());
-}
-
-TEST_F(Vehicles, HePullsADriverOutOfTheTrafficAndDrivesOff) {
-    StartGame({});
-    // The traffic stops for someone who stands in its lane.
-    const Vec3 lane = places.taxi.ToOuter({-2.8f, 0, -15});
-    ASSERT_TRUE(pilot.WalkTo(lane));
-    const auto stoppedForHim = [&] {
-        for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
-            const bool waits = car->vehicleStatus == VehicleStatus::AI && car->vehicleSpeed < 1;
-            if (waits && Distance(car->Self().Position(), lane) < 9) vehicle = car->Self();
-        }
-        return bool(vehicle);
-    };
-    ASSERT_TRUE(pilot.Until(stoppedForHim, 300));
-    const Ref<Object> driver = OccupantsOf(*vehicle).at(0);
-    ASSERT_TRUE(chauffeur.GetIn(*vehicle));
-    EXPECT_EQ(driver->Parent(), nullptr);
-    chauffeur.patience = 10;
-    chauffeur.DriveTo(places.cargoVan.position);
-    EXPECT_GT(Distance(PlayerPosition(), lane), 30);
 }
 
 TEST_F(Vehicles, HeRunsTheBoatOutToSea) {

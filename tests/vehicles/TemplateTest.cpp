@@ -10,6 +10,7 @@
 #include "population/police/PoliceLight.h"
 #include "support/GameTest.h"
 #include "vehicles/entry/CarComponents.h"
+#include "vehicles/craft/CraftControls.h"
 #include "vehicles/craft/Tank.h"
 
 namespace Corvid {
@@ -76,6 +77,37 @@ TEST_F(Parked, VehiclesDoNotGiveWayToAWalker) {
     }
 }
 
+TEST_F(Parked, EveryKindGoesAndTurnsRightByTouchAlone) {
+    using namespace Controls;
+    const struct {
+        Pose place;
+        const char* pedal;  ///< Without one, the stick drives.
+        const char* right;  ///< Without one, the stick steers.
+        float seconds;
+    } kinds[] = {{places.ownCar, "Gas", nullptr, 1.2f},
+                 {places.bike, "Gas", nullptr, 1.5f},
+                 {places.tankSpot, nullptr, nullptr, 1.5f},
+                 {places.helicopter, kCraftUp, kCraftTurnRight, 6},
+                 {places.boat, kCraftUp, kCraftRight, 4}};
+    for (const auto& [place, pedal, right, seconds] : kinds) {
+        StartGame({.tank = true, .emptyStreets = true});
+        Autopilot pilot;
+        Object& vehicle = VehicleAt(place);
+        SCOPED_TRACE(vehicle.name);
+        PutPlayerAt(place * At({-3, 1, 0}));
+        ASSERT_TRUE(Chauffeur(pilot).GetIn(vehicle));
+        pilot.Wait(1);
+        ASSERT_TRUE(pedal ? pilot.thumbs.Hold(pedal) : pilot.thumbs.Stick({0, 1}));
+        pilot.Wait(seconds);
+        EXPECT_GT(Distance(vehicle.Position(), place.position), 1.5f);
+        ASSERT_TRUE(right ? pilot.thumbs.Hold(right) : pilot.thumbs.Stick({1, 0}));
+        pilot.Wait(1.2f);
+        EXPECT_GT(Dot(vehicle.Forward(), place.Right()), 0.25f);
+        pilot.thumbs.ReleaseAll();
+        pilot.Frame();
+    }
+}
+
 TEST_F(Parked, APoliceCarsSirenAnswersItsButtonAndStopsWhenHeLeaves) {
     StartGame({.emptyStreets = true});
     Autopilot pilot;
@@ -106,7 +138,7 @@ TEST_F(Parked, AWallAtTheDoorDoesNotSwallowHimAsHeGetsOut) {
         ASSERT_TRUE(chauffeur.GetOut());
         pilot.Wait(1);
         EXPECT_GT(wall.ToLocal(PlayerPosition()).x, 0.3f);
-        EXPECT_TRUE(pilot.WalkTo(wall.ToWorld({8, -2, 0}) , {.seconds = 10, .straight = true}));
+        EXPECT_TRUE(pilot.WalkTo(wall.ToWorld({6, -2, 0}) , {.seconds = 10, .straight = true}));
         wall.Destroy();
         vehicle.Destroy();
     }

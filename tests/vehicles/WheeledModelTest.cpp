@@ -63,6 +63,21 @@ TEST_F(Bike, ComesBackDownFromAWallThatItHasRunUp) {
     EXPECT_TRUE(RunUntil([&] { return vehicle->Position().z < z + 8 && Tilt() < 5; }, 6));
 }
 
+TEST_F(Bike, LeavesMarksInAHandbrakeTurnButNotInAPlainOne) {
+    const auto& marks = Instantiate([](Object& root) {
+        root.Add<MeshRenderer>(nullptr, MakeMaterial());
+        root.Add<Skidmarks>();
+    }).Need<MeshRenderer>();
+    SpeedUpTo(60);
+    Pedals(0, 1);
+    Seconds(1);
+    EXPECT_EQ(marks.mesh->Data().TriangleCount(), 0);
+    SpeedUpTo(60);
+    Pedals(1, 1, true);
+    Seconds(1.5f);
+    EXPECT_GT(marks.mesh->Data().TriangleCount(), 50);
+}
+
 TEST_F(Bike, ChangesGearByHandThroughNeutral) {
     bike->bikeSetting.automaticGear = false;
     std::string gears;

@@ -20,6 +20,7 @@ using namespace Fittings;
 
 constexpr Color kOwnPaint = Color::Hex(0x76854F);
 constexpr Color kEnemyPaint = Color::Hex(0xB9A273);
+constexpr float kBlastRadius = 7.0f;  ///< Metres. It does full damage to every vehicle within it.
 constexpr float kShellLifetime = 6.0f;  ///< Seconds.
 constexpr Vec3 kSize = TankModel::kSize;
 
@@ -119,8 +120,7 @@ void BuildTankShell(Object& root) {
     root.Add<MeshRenderer>(mesh, Finish::PaintMaterial());
     root.Add<Deactivating>(kShellLifetime);
     AddRocketTrail(root.AddChild("Tracer", At(kZero, 180.0f)));
-    // Smaller than the gun's shortest reach on level ground, or a shot would kill its own gunner.
-    root.Add<MoverBullet>().DamageRadius = 7.0f;
+    root.Add<MoverBullet>().DamageRadius = kBlastRadius;
 }
 
 }  // namespace Corvid::Content

@@ -140,6 +140,8 @@ BikeControl& BuildBikeChassis(Object& root, const BikeHandling& handling) {
     setting.maxTurn = 2.2f;
     setting.maxWheelie = 28.0f;
     setting.stiffness = 3.4f;
+    setting.slipBrake = 4.0f;
+    setting.skidFromSlip = 0.065f;
     setting.gears = {-3.5f, 7.0f, 5.4f, 4.3f, 3.5f, 2.9f};
     setting.shiftDownRPM = 1700.0f;
     setting.shiftUpRPM = 3000.0f;

@@ -65,7 +65,7 @@ void BikeControl::MountWheel(Object& model, Object& axle, bool back) {
     collider.forwardFriction = kForwardTyre;
     collider.sidewaysFriction = kSidewaysTyre;
     collider.forwardFriction.stiffness = collider.sidewaysFriction.stiffness = bikeSetting.stiffness;
-    collider.Self().Add<WheelSkidmarks>();
+    collider.Self().Add<WheelSkidmarks>().startSlipValue = bikeSetting.skidFromSlip;
 }
 
 void BikeControl::OnFrame() {

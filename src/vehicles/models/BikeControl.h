@@ -22,6 +22,7 @@ public:
         float maxWheelie = 40.0f;    ///< Degrees.
         float speedWheelie = 30.0f;  ///< Degrees a second.
         float slipBrake = 3.0f;
+        float skidFromSlip = 0.4f;  ///< The sideways slip from which its tyres leave marks.
         float bikePower = 120.0f;
         float maxTurn = 1.5f;  ///< Degrees of lean for each of the handlebar.
     };

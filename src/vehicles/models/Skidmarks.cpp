@@ -8,7 +8,7 @@
 namespace Corvid {
 namespace {
 
-constexpr float kIntensityPerSlip = 0.5f;
+constexpr float kFaintestMark = 0.2f;  ///< The intensity at the slip where marks start. It grows in proportion.
 
 /// Seconds. The ground hit is from the start of the last step, and the wheel is about to move again.
 constexpr float kLeadTime = 2.0f * Time::kStep;
@@ -86,7 +86,7 @@ void WheelSkidmarks::OnStep() {
         return;
     }
     const Vec3 point = hit->point + skidCaller_->Velocity() * kLeadTime;
-    lastSkidmark_ = Skidmarks::instance->AddSkidMark(point, hit->normal, slip * kIntensityPerSlip, lastSkidmark_);
+    lastSkidmark_ = Skidmarks::instance->AddSkidMark(point, hit->normal, kFaintestMark * slip / startSlipValue, lastSkidmark_);
 }
 
 }  // namespace Corvid

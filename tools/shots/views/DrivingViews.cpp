@@ -107,7 +107,7 @@ const View kTank("tank", [](Stage& stage) {
     Outing outing(Places().tankSpot, {.tank = true, .emptyStreets = true});
     const Ref<Object> taxi = VehicleAt(Places().taxi);
     outing.GetIn();
-    outing.chauffeur.DriveTo(Places().taxi.ToOuter({-4.0f, 0.0f, -24.0f}));
+    outing.chauffeur.DriveTo(Places().taxi.ToOuter({-2.5f, 0.0f, -24.0f}));
     outing.chauffeur.Shell(*taxi);
     outing.pilot.Wait(0.3f);
     stage.Shoot();

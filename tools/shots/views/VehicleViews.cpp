@@ -47,11 +47,10 @@ Bitmap Sheet(Stage& stage, const std::vector<Template>& models, int columns, flo
 
 const View kAll("vehicles", [](Stage& stage) {
     stage.Studio();
-    stage.SetSize(480, 300);
-    std::vector<Template> all = Cars();
+    stage.SetSize(400, 250); std::vector<Template> all = Cars();
     for (const Template& other : Others()) all.push_back(other);
-    stage.Save(Sheet(stage, all, 4, 40.0f));
-    stage.Save(Sheet(stage, all, 4, 215.0f), "rear");
+    stage.Save(Sheet(stage, all, 5, 40.0f));
+    stage.Save(Sheet(stage, all, 5, 215.0f), "rear");
 });
 
 const View kWrecks("vehicles-wrecks", [](Stage& stage) {

@@ -79,6 +79,7 @@ VehicleCamera& AddVehicleCamera(const CameraHandler& rig) {
     camera.cam = rig.mainCamera;
     camera.damping = 0.14f;
     camera.Offset = kUp * 2.5f;
+    camera.distanceTank = 12.0f;
     camera.offset = kUp * 3.2f;
     camera.SetEnabled(false);
     return camera;

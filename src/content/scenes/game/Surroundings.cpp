@@ -23,7 +23,7 @@ void AddSkidmarks() {
     Object& marks = Object::Create("Skid marks");
     marks.Add<MeshRenderer>(
         nullptr,
-        MakeMaterial({.color = Color::Hex(0x15171C, 0.55f), .blend = Blend::Alpha, .twoSided = true, .decal = true}));
+        MakeMaterial({.color = Color::Hex(0x0C0D10, 0.9f), .blend = Blend::Alpha, .twoSided = true, .decal = true}));
     marks.Add<Skidmarks>();
 }
 

@@ -125,7 +125,7 @@ void Coachwork::Tail() {
     EndPatch(kTrim, tail_, {0.0f, under + 0.16f}, {0.23f, under + 0.3f});
     EndPatch(kPlate, tail_, {0.0f, under + 0.175f}, {0.21f, under + 0.285f}, 0.012f);
     With(inside_, kSteel)
-        .Cylinder({0.4f * width, under - 0.07f, tail_ + 0.4f}, {0.4f * width, under - 0.05f, tail_ - 0.07f}, 0.045f, 5);
+        .Cylinder({0.4f * width, under - 0.02f, tail_ + 0.4f}, {0.4f * width, under - 0.03f, tail_ - 0.07f}, 0.045f, 5);
     tailLamp_ = {0.5f * (from.x + width), 0.5f * (from.y + top), tail_ - 0.08f};
 }
 
