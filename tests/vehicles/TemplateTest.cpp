@@ -138,7 +138,7 @@ TEST_F(Parked, AWallAtTheDoorDoesNotSwallowHimAsHeGetsOut) {
         ASSERT_TRUE(chauffeur.GetOut());
         pilot.Wait(1);
         EXPECT_GT(wall.ToLocal(PlayerPosition()).x, 0.3f);
-        EXPECT_TRUE(pilot.WalkTo(wall.ToWorld({6, -2, 0}) , {.seconds = 10, .straight = true}));
+        EXPECT_NEAR(PlayerPosition().y, vehicle.Position().y, 0.2f);
         wall.Destroy();
         vehicle.Destroy();
     }

@@ -9,6 +9,7 @@
 namespace Corvid::Content {
 namespace {
 
+constexpr float kSturdiness = 2.5f;
 constexpr Color kOwnPaint = Color::Hex(0x2F86D9);
 constexpr Color kBikePaint = Color::Hex(0xD8433B);
 
@@ -28,6 +29,11 @@ Template Replaceable(Template vehicle) {
     };
 }
 
+/// For the cars that he lives in. A car out of the traffic lasts about seven seconds under four stars' fire.
+Template Sturdy(CarKind kind, const VehicleOptions& options) {
+    return [=](Object& root) { BuildCar(root, kind, options).health *= kSturdiness; };
+}
+
 void Park(const Template& vehicle, const Pose& place) {
     Instantiate(vehicle, place.position, place.rotation);
 }
@@ -38,8 +44,8 @@ void ParkFreeVehicles(const City::Places& places) {
     const VehicleOptions waiting{.disposal = Disposal::Kept};
     for (std::size_t i = 0; i < places.parkedCars.size(); ++i)
         Park(CarTemplate(kParked[i % std::size(kParked)], waiting), places.parkedCars[i]);
-    Park(CarTemplate(Taxi, waiting), places.taxi);
-    Park(CarTemplate(CargoVan, waiting), places.cargoVan);
+    Park(Sturdy(Taxi, waiting), places.taxi);
+    Park(Sturdy(CargoVan, waiting), places.cargoVan);
     Park(BikeTemplate(BikeKind::Sport, {.paint = kBikePaint, .disposal = Disposal::Kept}), places.bike);
     Park(BuildHelicopter, places.helicopter);
     Park([&](Object& root) { BuildBoat(root).waterLevel = places.boat.position.y; }, places.boat);
@@ -50,7 +56,7 @@ void ParkFreeVehicles(const City::Places& places) {
 void AddVehicles(GameScene& scene) {
     const City::Places& places = City::Places::Get();
     PlayerManager& progress = *scene.progress;
-    progress.ourCar = Replaceable(CarTemplate(CarKind::Saloon, {.paint = kOwnPaint}));
+    progress.ourCar = Replaceable(Sturdy(CarKind::Saloon, {.paint = kOwnPaint}));
     progress.tankPref = Replaceable([](Object& root) { BuildTank(root, Fraction::Friend); });
     progress.respOurCar = Object::Create("Own car's place", places.ownCar);
     progress.tankPos = Object::Create("Tank's place", places.tankSpot);
