@@ -48,6 +48,8 @@ TEST_F(InTheStreet, ClimbsToFourStarsAndShakesThemOff) {
 
     ASSERT_TRUE(chauffeur.GetIn(VehicleAt(places.taxi)));
     chauffeur.until = [] { return Stars() == 0; };
+    // Straight ahead at first: there is no time to turn round under fire.
+    chauffeur.DriveThrough({places.taxi.ToOuter({-2.5f, 0, 150})});
     for (const Pose& place : places.taxiPlaces | std::views::reverse) chauffeur.DriveThrough({place.position});
     EXPECT_EQ(Stars(), 0);
     EXPECT_FALSE(Player().states.isDead);

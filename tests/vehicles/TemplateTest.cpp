@@ -9,9 +9,9 @@
 #include "platform/physics/Collider.h"
 #include "population/police/PoliceLight.h"
 #include "support/GameTest.h"
-#include "vehicles/entry/CarComponents.h"
 #include "vehicles/craft/CraftControls.h"
 #include "vehicles/craft/Tank.h"
+#include "vehicles/entry/CarComponents.h"
 
 namespace Corvid {
 namespace {
@@ -128,7 +128,8 @@ TEST_F(Parked, AWallAtTheDoorDoesNotSwallowHimAsHeGetsOut) {
     Chauffeur chauffeur(pilot);
     const Pose& field = places.tankField.player;
     const Template tank = [](Object& root) { BuildTank(root, Fraction::Friend); };
-    for (const auto& [kind, halfWidth] : {std::pair{CarTemplate(CarKind::Van), 1.0f}, {tank, 1.7f}, {BikeTemplate(BikeKind::Sport), 0.3f}}) {
+    for (const auto& [kind, halfWidth] :
+         {std::pair{CarTemplate(CarKind::Van), 1.0f}, {tank, 1.7f}, {BikeTemplate(BikeKind::Sport), 0.3f}}) {
         PutPlayerAt(field);
         Object& vehicle = Instantiate(kind, field.ToOuter({0, 0, 8}), field.rotation);
         SCOPED_TRACE(vehicle.name);

@@ -65,9 +65,9 @@ TEST_F(Bike, ComesBackDownFromAWallThatItHasRunUp) {
 
 TEST_F(Bike, LeavesMarksInAHandbrakeTurnButNotInAPlainOne) {
     const auto& marks = Instantiate([](Object& root) {
-        root.Add<MeshRenderer>(nullptr, MakeMaterial());
-        root.Add<Skidmarks>();
-    }).Need<MeshRenderer>();
+                            root.Add<MeshRenderer>(nullptr, MakeMaterial());
+                            root.Add<Skidmarks>();
+                        }).Need<MeshRenderer>();
     SpeedUpTo(60);
     Pedals(0, 1);
     Seconds(1);

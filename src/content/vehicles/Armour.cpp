@@ -20,7 +20,7 @@ using namespace Fittings;
 
 constexpr Color kOwnPaint = Color::Hex(0x76854F);
 constexpr Color kEnemyPaint = Color::Hex(0xB9A273);
-constexpr float kBlastRadius = 7.0f;  ///< Metres. It does full damage to every vehicle within it.
+constexpr float kBlastRadius = 7.0f;    ///< Metres. It does full damage to every vehicle within it.
 constexpr float kShellLifetime = 6.0f;  ///< Seconds.
 constexpr Vec3 kSize = TankModel::kSize;
 

@@ -89,7 +89,8 @@ void FillEffects(CarEffects& effects, const CarHandling& handling, const CarMode
     Light& beam = AddLamp(root, {0.0f, 1.6f, model.headLamp.z + 7.0f}, Palette::kSun, 4.0f, 8.5f);
     beam.halo = 0.0f;
     effects.beams = {beam};
-    for (const bool left : {true, false}) { effects.headLights.emplace_back(AddLamp(root, OnSide(model.headLamp, left), Palette::kSun, 4.0f, 2.6f));
+    for (const bool left : {true, false}) {
+        effects.headLights.emplace_back(AddLamp(root, OnSide(model.headLamp, left), Palette::kSun, 4.0f, 2.6f));
         effects.brakeLights.emplace_back(
             AddLamp(root, OnSide(model.tailLamp, left), Finish::kTailLamp.color, 3.0f, 1.5f));
         effects.reverseLights.emplace_back(

@@ -13,7 +13,7 @@ public:
     explicit BlobShadow(Vec2 footprint = {0.6f, 0.6f});
 
     Vec2 size;
-    float opacity = 0.55f;  ///< At its middle.
+    float opacity = 0.55f;         ///< At its middle.
     float reach = 4.0f;            ///< Metres above the ground at which it has faded away.
     LayerMask ground = MaskOf(0);  ///< What it falls on.
 

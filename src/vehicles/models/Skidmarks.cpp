@@ -86,7 +86,8 @@ void WheelSkidmarks::OnStep() {
         return;
     }
     const Vec3 point = hit->point + skidCaller_->Velocity() * kLeadTime;
-    lastSkidmark_ = Skidmarks::instance->AddSkidMark(point, hit->normal, kFaintestMark * slip / startSlipValue, lastSkidmark_);
+    lastSkidmark_ =
+        Skidmarks::instance->AddSkidMark(point, hit->normal, kFaintestMark * slip / startSlipValue, lastSkidmark_);
 }
 
 }  // namespace Corvid

@@ -47,7 +47,8 @@ Bitmap Sheet(Stage& stage, const std::vector<Template>& models, int columns, flo
 
 const View kAll("vehicles", [](Stage& stage) {
     stage.Studio();
-    stage.SetSize(400, 250); std::vector<Template> all = Cars();
+    stage.SetSize(400, 250);
+    std::vector<Template> all = Cars();
     for (const Template& other : Others()) all.push_back(other);
     stage.Save(Sheet(stage, all, 5, 40.0f));
     stage.Save(Sheet(stage, all, 5, 215.0f), "rear");

@@ -78,7 +78,8 @@ float Coachwork::Underside(float z) const {
     if (std::abs(z) < 0.5f * car_.wheelbase) return shape_.sill;
     // The tail is cut high, so that the tyres show from the chase camera.
     const float atEnd = std::max(shape_.sill + 0.1f, z < 0.0f ? kTailClearance : 0.0f);
-    return Lerp(atEnd - 0.07f, atEnd, InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z)));
+    return Lerp(atEnd - 0.07f, atEnd,
+                InverseLerp(0.5f * car_.wheelbase + archRadius_, 0.5f * car_.size.z, std::abs(z)));
 }
 
 Coachwork::Section Coachwork::SectionAt(float z) const {
