@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSturdiness = 2.5f;
 constexpr Color kOwnPaint = Color::Hex(0x2F86D9);
+constexpr Vec3 kBehindBike{0.0f, 0.0f, -3.5f};
+constexpr Color kCruiserPaint = Color::Hex(0x2FA39A);
 constexpr Color kBikePaint = Color::Hex(0xD8433B);
 
 /// Every respawn and every end of a mission places a new one, just after clearing the world. So it waits for the
@@ -47,6 +49,8 @@ void ParkFreeVehicles(const City::Places& places) {
     Park(Sturdy(Taxi, waiting), places.taxi);
     Park(Sturdy(CargoVan, waiting), places.cargoVan);
     Park(BikeTemplate(BikeKind::Sport, {.paint = kBikePaint, .disposal = Disposal::Kept}), places.bike);
+    Park(BikeTemplate(BikeKind::Cruiser, {.paint = kCruiserPaint, .disposal = Disposal::Kept}),
+         places.bike * At(kBehindBike));
     Park(BuildHelicopter, places.helicopter);
     Park([&](Object& root) { BuildBoat(root).waterLevel = places.boat.position.y; }, places.boat);
 }
