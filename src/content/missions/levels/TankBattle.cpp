@@ -1,9 +1,13 @@
 #include "content/missions/Levels.h"
 #include "content/missions/Markers.h"
 #include "content/vehicles/Vehicles.h"
+#include "vehicles/craft/Tank.h"
 
 namespace Corvid::Content {
 namespace {
+
+/// Thirty-six hits, of which a gunner who never misses takes about ten.
+constexpr float kOwnHealth = 18000.0f;
 
 /// One of the field's places for an enemy, and the metres that it sees from there.
 struct Post {
@@ -27,7 +31,7 @@ void BuildEnemy(Object& root) {
 void AddTankBattle(const Backstage& backstage) {
     const auto& field = City::Places::Get().tankField;
     const Terms terms = TermsOf(RepeatMissions::Tanks);
-    Missions::TankVsTanks record{.tank = [](Object& root) { BuildTank(root, Fraction::Friend); },
+    Missions::TankVsTanks record{.tank = [](Object& root) { BuildTank(root, Fraction::Friend).health = kOwnHealth; },
                                  .enemyTank = BuildEnemy,
                                  .end_player_pos = terms.player,
                                  .end_car_pos = terms.car,
