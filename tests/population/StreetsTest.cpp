@@ -85,6 +85,9 @@ protected:
 TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
     StartGame({});
     TrafficWatch traffic;
+    int runOver = 0;
+    for (StatesManager* person : FindAllByType<StatesManager>(Search::All))
+        person->deathEvent.Bind(Hub(), [&](Fraction) { ++runOver; });
     int fewestWalkers = Hub().maxHumans;
     for (int minute = 0; minute < 10; ++minute) {
         PutPlayerAt(Island().missions.at(minute).player);
@@ -98,11 +101,12 @@ TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
         fewestWalkers = std::min(fewestWalkers, static_cast<int>(walkers));
     }
     std::cout << traffic.trips << " trips, " << traffic.stuck.size() << " stuck, " << traffic.strayed.size()
-              << " off the road; never fewer than " << fewestWalkers << " walkers\n";
+              << " off the road; " << runOver << " run over; never fewer than " << fewestWalkers << " walkers\n";
     EXPECT_GT(traffic.trips, 50);
     EXPECT_LE(std::ssize(traffic.stuck), traffic.trips / 10) << testing::PrintToString(traffic.stuck);
     EXPECT_TRUE(traffic.strayed.empty()) << testing::PrintToString(traffic.strayed);
     EXPECT_GT(fewestWalkers, 0);
+    EXPECT_LT(runOver, 10);
     EXPECT_EQ(Police().stars, 0);
 }
 

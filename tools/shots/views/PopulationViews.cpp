@@ -7,6 +7,7 @@
 #include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
+#include "core/player/Controls.h"
 #include "missions/jobs/MissionController.h"
 #include "platform/scene/Find.h"
 #include "population/partner/PartnerManager.h"
@@ -31,12 +32,12 @@ int InPicture(float range, const auto& counts) {
     }));
 }
 
-/// Walks along the pavement by the clock square, and stops looking down the street.
+/// Walks along the pavement by the clock square, and stops looking towards Downtown.
 void GoToKerb(Autopilot& pilot) {
-    const Pose kerb = Places::Get().taxiPlaces.front() * At(kForward * -16.0f);
-    pilot.WalkTo(kerb.ToOuter({2.2f, 0.0f, 8.0f}), {.sprint = true});
-    pilot.WalkTo(kerb.ToOuter({1.8f, 0.0f, 0.0f}), {.straight = true});
-    pilot.LookAt(kerb.ToOuter({-3.0f, 1.0f, -40.0f}));
+    const Pose kerb = Places::Get().taxiPlaces.front();
+    pilot.WalkTo(kerb.ToOuter({4.0f, 0.0f, -24.0f}), {.sprint = true});
+    pilot.WalkTo(kerb.ToOuter({3.2f, 0.0f, -16.0f}), {.straight = true});
+    pilot.LookAt(kerb.ToOuter({-6.0f, 2.0f, 40.0f}));
 }
 
 const View kStreetLife("street-life", [](Stage& stage) {
@@ -45,21 +46,21 @@ const View kStreetLife("street-life", [](Stage& stage) {
     GoToKerb(pilot);
     const auto walks = [](const AIManager& person) { return person.aiState == AIStates::walk; };
     const auto drives = [](const AIVehicle& car) { return car.vehicleStatus == VehicleStatus::AI; };
-    pilot.Until([&] { return InPicture<AIManager>(24.0f, walks) >= 3 && InPicture<AIVehicle>(20.0f, drives) >= 1; },
-                240.0f);
+    pilot.Until([&] { return InPicture<AIManager>(26.0f, walks) >= 2 && InPicture<AIVehicle>(18.0f, drives) >= 1; },
+                90.0f);
     stage.Shoot();
 });
 
 const View kChase("chase", [](Stage& stage) {
-    StartGame({.health = 400, .armour = 50, .weapons = {WeaponId::kM16}});
+    StartGame({.health = 3000, .armour = 50, .weapons = {WeaponId::kM16}});
     Autopilot pilot;
     GoToKerb(pilot);
     pilot.Equip(WeaponId::kM16);
     PoliceManager& police = *PoliceManager::inst;
-    for (int star = 0; star < 2; ++star) police.PlusStar(1);
+    for (int star = 0; star < 3; ++star) police.PlusStar(1);
     const auto chases = [](const AIVehicle& car) { return car.policeAI && car.react; };
     const auto aims = [](const AIManager& officer) { return officer.policeAI && officer.states->states.isAiming; };
-    pilot.Until([&] { return InPicture<AIVehicle>(22.0f, chases) >= 1 && InPicture<AIManager>(22.0f, aims) >= 2; },
+    pilot.Until([&] { return InPicture<AIVehicle>(26.0f, chases) >= 1 && InPicture<AIManager>(22.0f, aims) >= 1; },
                 90.0f,
                 [&] {
                     police.Killing(0);
@@ -67,6 +68,8 @@ const View kChase("chase", [](Stage& stage) {
                         if (chases(*car)) pilot.TurnTowards(car->Self().Position() + kUp);
                     }
                 });
+    pilot.thumbs.Hold(Controls::kFire);
+    pilot.Wait(0.6f);
     stage.Shoot();
 });
 
