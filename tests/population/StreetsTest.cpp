@@ -1,7 +1,9 @@
 #include <map>
 #include <set>
 
+#include "frontend/services/AnalyticsEvent.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Services.h"
 #include "population/PopulationTest.h"
 
 namespace Corvid {
@@ -85,9 +87,6 @@ protected:
 TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
     StartGame({});
     TrafficWatch traffic;
-    int runOver = 0;
-    for (StatesManager* person : FindAllByType<StatesManager>(Search::All))
-        person->deathEvent.Bind(Hub(), [&](Fraction) { ++runOver; });
     int fewestWalkers = Hub().maxHumans;
     for (int minute = 0; minute < 10; ++minute) {
         PutPlayerAt(Island().missions.at(minute).player);
@@ -100,6 +99,7 @@ TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
         const auto walkers = std::ranges::count(FindAllByType<AIManager>(), AIStates::walk, &AIManager::aiState);
         fewestWalkers = std::min(fewestWalkers, static_cast<int>(walkers));
     }
+    const auto runOver = std::ranges::count(Services::Get().analytics.Events(), AnalyticsEvent::PEOPLE_DEATH);
     std::cout << traffic.trips << " trips, " << traffic.stuck.size() << " stuck, " << traffic.strayed.size()
               << " off the road; " << runOver << " run over; never fewer than " << fewestWalkers << " walkers\n";
     EXPECT_GT(traffic.trips, 50);

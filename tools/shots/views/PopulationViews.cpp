@@ -7,7 +7,6 @@
 #include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
-#include "core/player/Controls.h"
 #include "missions/jobs/MissionController.h"
 #include "platform/scene/Find.h"
 #include "population/partner/PartnerManager.h"
@@ -43,11 +42,16 @@ void GoToKerb(Autopilot& pilot) {
 const View kStreetLife("street-life", [](Stage& stage) {
     StartGame({.money = 1500});
     Autopilot pilot;
-    GoToKerb(pilot);
-    const auto walks = [](const AIManager& person) { return person.aiState == AIStates::walk; };
+    const auto walks = [](const AIManager& person) { return person.aiState == AIStates::walk && !person.dead; };
     const auto drives = [](const AIVehicle& car) { return car.vehicleStatus == VehicleStatus::AI; };
-    pilot.Until([&] { return InPicture<AIManager>(26.0f, walks) >= 2 && InPicture<AIVehicle>(18.0f, drives) >= 1; },
-                90.0f);
+    const auto isLively = [&] {
+        return InPicture<AIManager>(24.0f, walks) >= 3 && InPicture<AIVehicle>(24.0f, drives) >= 1;
+    };
+    for (const int stop : {2, 3, 6, 4, 1}) {
+        pilot.WalkTo(Places::Get().taxiPlaces.at(stop).ToOuter({3.4f, 0.0f, 0.0f}), {.until = isLively});
+        pilot.DismissPanels();
+    }
+    pilot.Wait(0.2f);
     stage.Shoot();
 });
 
@@ -55,9 +59,10 @@ const View kChase("chase", [](Stage& stage) {
     StartGame({.health = 3000, .armour = 50, .weapons = {WeaponId::kM16}});
     Autopilot pilot;
     GoToKerb(pilot);
+    pilot.WalkTo(Places::Get().taxiPlaces.front().ToOuter({-5.0f, 0.0f, 0.0f}));
     pilot.Equip(WeaponId::kM16);
     PoliceManager& police = *PoliceManager::inst;
-    for (int star = 0; star < 3; ++star) police.PlusStar(1);
+    for (int star = 0; star < 2; ++star) police.PlusStar(1);
     const auto chases = [](const AIVehicle& car) { return car.policeAI && car.react; };
     const auto aims = [](const AIManager& officer) { return officer.policeAI && officer.states->states.isAiming; };
     pilot.Until([&] { return InPicture<AIVehicle>(26.0f, chases) >= 1 && InPicture<AIManager>(22.0f, aims) >= 1; },
@@ -68,8 +73,6 @@ const View kChase("chase", [](Stage& stage) {
                         if (chases(*car)) pilot.TurnTowards(car->Self().Position() + kUp);
                     }
                 });
-    pilot.thumbs.Hold(Controls::kFire);
-    pilot.Wait(0.6f);
     stage.Shoot();
 });
 
