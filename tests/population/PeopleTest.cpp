@@ -42,11 +42,13 @@ TEST_F(PeopleTest, ThoseWhoFightBackHurtThePlayer) {
 
 TEST_F(PeopleTest, TheDeadDropMoneyAndComeBackFromThePoolWhole) {
     StartOnEmptyStreet();
-    const auto pickups = FindAllByType<Item>().size();
     AIManager& person = Citizen(Ahead(10, 7), AIAgressive::passive);
     Kill(person, Fraction::Enemy);
+    PutPlayerAt(person.Self().WorldPose());
+    Seconds(0.2f);
+    EXPECT_GT(Progress().money, 0);
+    PutPlayerAt(street);
     Seconds(2);
-    EXPECT_EQ(FindAllByType<Item>().size(), pickups + 1);
     EXPECT_TRUE(person.Self().IsActive()) << "he lies in view";
     EXPECT_EQ(Police().stars, 0);
 

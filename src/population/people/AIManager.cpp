@@ -51,7 +51,7 @@ void AIManager::ResetParam() {
     target = nullptr;
     m_AIVehicle = nullptr;
     dead = fear = getOut = gettingIntoOut = polFlash = waitSit = vision = obst = outShooting = shortDistance = false;
-    gettingOnCar = gettingOnBike = onTaxi = fearGetOut = mission = false;
+    gettingOnCar = gettingOnBike = onTaxi = fearGetOut = mission = notDrop = false;
     money = -1;
     ts = 0.0f;
     shootDis = shootDistanceNormal;
