@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kAIGunShare = 0.25f;  ///< Of the player's damage.
 constexpr float kAIFistShare = 0.5f;
+/// Nobody but the player can pick up rounds, and a person keeps his count from one use to the next.
+constexpr int kAIRounds = 1'000'000;
 constexpr float kDamageScatter = 0.12f;
 
 struct Recoil {
@@ -88,7 +90,7 @@ WeaponPtr MakeWeapon(const Row& row, float damageShare, const std::optional<AimL
          .range = row.range,
          .fireRate = row.fireRate,
          .magazineAmmo = row.magazine,
-         .maxAmmo = row.carried,
+         .maxAmmo = links ? row.carried : kAIRounds,
          .damage = row.damage * damageShare,
          .randomDamage = row.damage * damageShare * kDamageScatter,
          .scope = row.id == kSniper,
