@@ -7,6 +7,8 @@ namespace Corvid::Content {
 /// Models guns from side views: every Vec2 here is (forward, up) in metres from the middle of the grip.
 class Gunsmith {
 public:
+    static constexpr float kMinigunAxis = -0.04f;  ///< The height that its barrels turn about.
+
     // GunsmithSmall.cpp
     void Pistol();
     void Revolver();
@@ -25,6 +27,8 @@ public:
     void RocketLauncher();
     void Flamethrower();
     void Minigun();
+    void MinigunBody();
+    void MinigunBarrels();  ///< About the forward axis.
     void Grenade();
 
     void Rocket();

@@ -53,18 +53,25 @@ void Gunsmith::Flamethrower() {
 }
 
 void Gunsmith::Minigun() {
-    constexpr float kAxis = -0.04f;
-    constexpr int kBarrels = 6;
+    MinigunBody();
+    m_.Within({kUp * kMinigunAxis}, [&] { MinigunBarrels(); });
+}
+
+void Gunsmith::MinigunBody() {
     Handle(kPolymer);
     Wire(kBlued, {{0.0f, 0.05f}, {0.1f, 0.06f}, {0.14f, 0.02f}}, 0.016f);
     Wire(kBlued, {{-0.02f, -0.07f}, {0.12f, -0.09f}}, 0.014f);
-    Turned(kBlued, kAxis, {{0.09f, 0.055f}, {0.11f, 0.08f}, {0.36f, 0.08f}, {0.4f, 0.058f}});
+    Turned(kBlued, kMinigunAxis, {{0.09f, 0.055f}, {0.11f, 0.08f}, {0.36f, 0.08f}, {0.4f, 0.058f}});
     Wire(kPolymer, {{0.19f, 0.03f}, {0.215f, 0.12f}, {0.325f, 0.12f}, {0.35f, 0.03f}}, 0.014f);
-    for (const Vec2 place : Ellipse({0.036f, 0.036f}, kBarrels))
-        Turned(kChrome, kAxis + place.y, {{0.4f, 0.012f}, {0.9f, 0.012f}}, 4, place.x);
-    for (const float at : {0.58f, 0.82f}) Turned(kPolymer, kAxis, {{at, 0.057f}, {at + 0.035f, 0.057f}});
     Block(kDrab, 0.13f, {0.15f, -0.25f}, {0.34f, -0.11f});
     Block(kBrass, 0.134f, {0.19f, -0.2f}, {0.3f, -0.17f});
+}
+
+void Gunsmith::MinigunBarrels() {
+    constexpr int kBarrels = 6;
+    for (const Vec2 place : Ellipse({0.036f, 0.036f}, kBarrels))
+        Turned(kChrome, place.y, {{0.4f, 0.012f}, {0.9f, 0.012f}}, 4, place.x);
+    for (const float at : {0.58f, 0.82f}) Turned(kPolymer, 0.0f, {{at, 0.057f}, {at + 0.035f, 0.057f}});
 }
 
 }  // namespace Corvid::Content

@@ -3,6 +3,7 @@
 #include "content/effects/Effects.h"
 #include "content/sound/Sounds.h"
 #include "content/weapons/GunModels.h"
+#include "content/weapons/Gunsmith.h"
 #include "content/weapons/Projectiles.h"
 #include "core/projectiles/BulletPath.h"
 #include "core/weapons/FlameDamage.h"
@@ -17,6 +18,31 @@ namespace {
 
 constexpr float kDrawDistance = 70.0f;
 
+/// Turns its object as the minigun's motor runs up and down.
+class Barrels : public Component {
+public:
+    explicit Barrels(MinigunSound& motor) : motor_(motor) {}
+
+private:
+    void OnDisable() override { pace_ = 0.0f; }
+
+    void OnFrame() override {
+        // Degrees a second. Any faster, and six barrels would seem to turn backwards from frame to frame.
+        constexpr float kTopSpeed = 1300.0f;
+        pace_ = MoveTowards(pace_, motor_->IsDriven() ? 1.0f : 0.0f, Time::Delta() / MinigunSound::kSpinUp);
+        Self().Turn(Quat::AngleAxis(pace_ * kTopSpeed * Time::Delta(), kForward));
+    }
+
+    Ref<MinigunSound> motor_;
+    float pace_ = 0.0f;  ///< The share of the top speed.
+};
+
+MeshRenderer& Show(Object& part, const MeshPtr& mesh) {
+    MeshRenderer& renderer = part.Add<MeshRenderer>(mesh, GunMaterial(), Shadow::Moving);
+    renderer.drawDistance = kDrawDistance;
+    return renderer;
+}
+
 void AddLauncher(Object& root, Object& muzzle, int weaponId, const AimLinks& links) {
     const bool lobs = weaponId == WeaponId::kGrenadeLauncher;
     BulletPath& path = root.Add<BulletPath>();
@@ -28,10 +54,16 @@ void AddLauncher(Object& root, Object& muzzle, int weaponId, const AimLinks& lin
     path.isAiming = links.isAiming;
 }
 
-void AddWhine(Object& root) {
+/// Parts the barrels from the rest of `gun`, so that they can turn.
+void AddMotor(Object& root, MeshRenderer& gun) {
+    static const MeshPtr body = Gunsmith::Forge(&Gunsmith::MinigunBody);
+    static const MeshPtr barrels = Gunsmith::Forge(&Gunsmith::MinigunBarrels);
     MinigunSound& whine = root.Add<MinigunSound>();
     whine.source = root.Add<AudioSource>();
     whine.gunClips = {Clip(Sound::MinigunSpinUp), Clip(Sound::MinigunSpin), Clip(Sound::MinigunSpinDown)};
+
+    gun.mesh = body;
+    Show(gun.Self().AddChild("Barrels", {kUp * Gunsmith::kMinigunAxis}), barrels).Self().Add<Barrels>(whine);
 }
 
 }  // namespace
@@ -45,7 +77,7 @@ void BuildHeldWeapon(Object& root, int weaponId, const AimLinks* links) {
     // The scope's view hides the children of the first child, so the mesh is one of those.
     const GunModel& model = GunModelOf(weaponId);
     Object& gun = root.AddChild("Gun", {Rest::kPalm, FistAhead().Inverse()});
-    gun.AddChild("Parts").Add<MeshRenderer>(model.mesh, GunMaterial(), Shadow::Moving).drawDistance = kDrawDistance;
+    MeshRenderer& parts = Show(gun.AddChild("Parts"), model.mesh);
     hook.leftHandIK = gun.AddChild("Left Hand", model.support.Wrist(kLeftSide));
     Object& muzzle = gun.AddChild("Muzzle", {model.muzzle});
     if (weaponId == WeaponId::kFlame) {
@@ -58,7 +90,7 @@ void BuildHeldWeapon(Object& root, int weaponId, const AimLinks* links) {
     if (!links) return;
     if (weaponId == WeaponId::kGrenadeLauncher || weaponId == WeaponId::kRpg)
         AddLauncher(root, muzzle, weaponId, *links);
-    if (weaponId == WeaponId::kMinigun) AddWhine(root);
+    if (weaponId == WeaponId::kMinigun) AddMotor(root, parts);
     if (weaponId == WeaponId::kFlame) muzzle.Add<FlameDamage>();
 }
 

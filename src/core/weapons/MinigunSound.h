@@ -16,6 +16,9 @@ public:
     std::array<ClipPtr, 3> gunClips;  ///< Spin-up, loop, spin-down.
     bool mouse = false;
 
+    /// Whether the motor is turning the barrels.
+    bool IsDriven() const { return s > 0.0f; }
+
 private:
     void OnFrame() override;
     void OnDisable() override { s = 0.0f; }
