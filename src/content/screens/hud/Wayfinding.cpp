@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "population/police/PoliceLight.h"
 
 namespace Corvid::Content {
 namespace {
@@ -47,16 +48,22 @@ Template IconOf(Sprite sprite, float size, Tier tier) {
     };
 }
 
+/// In white, for its light to colour.
 Sprite SightRing() {
     return {Texture::Make(Bitmap::Painted(96, 96, [](Vec2 uv) {
         const float reach = 2.0f * Distance(uv, {0.5f, 0.5f});
-        if (reach < 0.16f) return Lerp(kArmour, kInk, InverseLerp(0.11f, 0.13f, reach));
-        return kArmour.WithAlpha(Lerp(0.22f, 0.8f, InverseLerp(0.88f, 0.95f, reach)) * InverseLerp(1.0f, 0.97f, reach));
+        if (reach < 0.16f) return Lerp(kWhite, kInk, InverseLerp(0.11f, 0.13f, reach));
+        return kWhite.WithAlpha(Lerp(0.22f, 0.8f, InverseLerp(0.88f, 0.95f, reach)) * InverseLerp(1.0f, 0.97f, reach));
     }))};
 }
 
 void GiveIcons(Minimap& minimap) {
-    minimap.radiusIcon = IconOf(SightRing(), kSightRing, kSight);
+    minimap.radiusIcon = [ring = IconOf(SightRing(), kSightRing, kSight)](Object& root) {
+        ring(root);
+        PoliceFlashingLight& light = root.Add<PoliceFlashingLight>();
+        light.blue = kArmour;
+        light.red = kDanger;
+    };
     minimap.enemyIcon = IconOf(Badge(nullptr, kDanger), 1.15f, kThreat);
     minimap.missionIcon = IconOf(Badge(Symbol::kAlert, kAccent), 2.1f, kStartPoint);
     minimap.saveIcon = IconOf(Badge(Symbol::kSave, kText), 1.8f, kPlace);
