@@ -11,6 +11,7 @@
 #include "core/services/Utils.h"
 #include "frontend/services/RateGameTimer.h"
 #include "frontend/shop/GunShop.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 
 namespace Corvid::Content {
@@ -40,6 +41,10 @@ void AddSettings(Object& screen, Settings& settings) {
     settings.sens->onChanged.Add(&settings, &Settings::TouchSensitivity);
     settings.SFX->onChanged.Add(&settings, &Settings::SFXVolume);
     settings.music->onChanged.Add(&settings, &Settings::MusicVolume);
+    settings.graph->onChanged.Add(&settings, &Settings::GraphLevelBtn);
+    settings.rend->onChanged.Add(&settings, &Settings::RenderDistanceBtn);
+    settings.vehTraf->onChanged.Add(&settings, &Settings::TrafficVehicleBtn);
+    settings.humTraf->onChanged.Add(&settings, &Settings::TrafficPeopleBtn);
     Button& cancel = TextButton(footer, "Cancel", Span({}, {0.48f, 1.0f}), "Cancel");
     Button& save = TextButton(footer, "Save", Span({0.52f, 0.0f}, {1.0f, 1.0f}), "Save", kPrimary);
     OnClick(WithKey(cancel, "escape"), settings, &Settings::Cancel);

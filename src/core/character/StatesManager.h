@@ -110,16 +110,20 @@ public:
 
     /// The shooter, where the noise is (null for his own place), whether it was a shot, and whether it hit the
     /// listener.
-    Event<StatesManager&, Object*, bool, bool> shootEvent;
+    using ShootDelegate = Event<StatesManager&, Object*, bool, bool>;
+    ShootDelegate shootEvent;
 
     /// The other character of a fight, and whether the player struck.
-    Event<StatesManager&, bool> targetEvent;
+    using TargetDelegate = Event<StatesManager&, bool>;
+    TargetDelegate targetEvent;
 
     /// The killer's side; always Enemy for the player.
-    Event<Fraction> deathEvent;
+    using DeathDelegate = Event<Fraction>;
+    DeathDelegate deathEvent;
 
     /// The weapon's id.
-    Event<int> hitEvent;
+    using HitDelegate = Event<int>;
+    HitDelegate hitEvent;
 
     /// Also for every respawn and every reuse from a pool.
     void Init();

@@ -34,6 +34,12 @@ public:
     void TrafficVehicle(float i);
     void TrafficPeople(float i);
 
+    // What the widgets of those four call as they move: nothing changes until the panel is saved.
+    void GraphLevelBtn(int /*value*/) {}
+    void RenderDistanceBtn(float /*f*/) {}
+    void TrafficVehicleBtn(float /*i*/) {}
+    void TrafficPeopleBtn(float /*i*/) {}
+
     /// Brings back the game's sounds after the pause menu has muted them.
     void SFXVolumeInGame();
 

@@ -84,6 +84,7 @@ private:
     void OnAdColonyLoaded(const AdColony::AdPtr& ad);
     void OnAdColonyExpiring(const AdColony::AdPtr& ad);
     void OnAdColonyClosed(const AdColony::AdPtr& ad);
+    void TimeScale(const AdColony::AdPtr& closed) const;
     void OnAdColonyReward(bool success);
 
     AdColonyIds adcolony;  ///< This market's.

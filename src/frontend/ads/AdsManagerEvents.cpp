@@ -65,7 +65,12 @@ void AdsManager::OnAdColonyExpiring(const AdColony::AdPtr& ad) {
 void AdsManager::OnAdColonyClosed(const AdColony::AdPtr& ad) {
     Log::Debug("AD_DOWN");
     Services::Get().adColony.Request(ad->zone);
-    ad->zone == adcolony.zoneV4VC ? AdBreak::EndVideo() : AdBreak::End();
+    TimeScale(ad);
+}
+
+/// Resumes whatever the ad stopped.
+void AdsManager::TimeScale(const AdColony::AdPtr& closed) const {
+    closed->zone == adcolony.zoneV4VC ? AdBreak::EndVideo() : AdBreak::End();
 }
 
 void AdsManager::OnAdColonyReward(bool success) {

@@ -43,11 +43,18 @@ inline constexpr const char* DEATH_FROM_PEOPLE = "death_from_people";
 inline constexpr const char* DEATH_FROM_EXPLOSION = "death_from_explosion";
 inline constexpr const char* WEAPON_BUTTON = "weapon_button";
 inline constexpr const char* MAP_BUTTON = "map_button";
-inline constexpr const char* RATEGAME_BTN = "rategame_btn";
 inline constexpr const char* SETTINGS_BTN = "settings_btn";
 inline constexpr const char* PEOPLE_DEATH = "people_death";
 inline constexpr const char* POLICE_DEATH = "police_death";
 inline constexpr const char* BANDITS_DEATH = "bandits_death";
+
+// No rule sends these; a button may, through Utils::Analytics.
+inline constexpr const char* DEATH_FROM_WATER = "death_from_water";
+inline constexpr const char* DEATH_IN_HELICOPTER = "death_in_helicopter";
+inline constexpr const char* FACEBOOK_BTN = "facebook_btn";
+inline constexpr const char* VKONTAKTE_BTN = "vkontakte_btn";
+inline constexpr const char* RATEGAME_BTN = "rategame_btn";
+inline constexpr const char* MOREGAME_BTN = "moregame_btn";
 
 /// "pistol_ammo" and its like.
 inline std::string OfRefill(const char* weapon) {

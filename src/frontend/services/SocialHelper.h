@@ -29,4 +29,8 @@ private:
     static SocialInstance& Service() { return *SocialInstance::Instance; }
 };
 
+// Marks, without behaviour, for the widgets that lead to the games service.
+class SocialButton : public Component {};
+class SocialAchievements : public Component {};
+
 }  // namespace Corvid

@@ -96,8 +96,13 @@ void ShopScreen::ShowWeapon(const WeaponShopSrpt& ws) {
     showBar(*rateOfFireSlider, *rofColor, ws.rof);
 
     const WeaponSale& sale = kWeaponSales.at(ws.id);
-    const std::optional<int> rounds = RoundsOf(sale.weaponId);
     ImageAmmo(sale.tier);
+    SwitchAmmoPanel(ws, sale.weaponId);
+}
+
+/// Offers the weapon `id`, or its refill to someone who owns it.
+void ShopScreen::SwitchAmmoPanel(const WeaponShopSrpt& ws, int id) {
+    const std::optional<int> rounds = RoundsOf(id);
     ammoPanel->SetActive(rounds.has_value());
     itemsAmmo->text = fmt::format("{}", ws.amountAmmo);
     currentAmmo->text = std::to_string(rounds.value_or(0));
@@ -130,6 +135,10 @@ void ShopScreen::ImageAmmo(AmmoTier tier) {
 
 void ShopScreen::ShowPrice(float price) {
     gameMoneyText->text = fmt::format("{}", price);
+    CheckMoney(price);
+}
+
+void ShopScreen::CheckMoney(float price) {
     buyInteractive->interactable = price <= static_cast<double>(Money());
 }
 

@@ -89,7 +89,9 @@ private:
     void ShowUpgrade(const Shop::StatsShopSrpt& item);
     void ShowOutfit(const Shop::ClothShopSrpt& item);
     void ImageAmmo(Shop::AmmoTier tier);
+    void SwitchAmmoPanel(const Shop::WeaponShopSrpt& ws, int id);
     void ShowPrice(float price);
+    void CheckMoney(float price);
     void MessageShop(Notice notice);
 
     Notice BuyWeapon(const Shop::WeaponShopSrpt& ws);
@@ -97,6 +99,7 @@ private:
     Notice BuyTank(const Shop::StatsShopSrpt& item);
     Notice BuyOutfit(const Shop::ClothShopSrpt& item);
     void Pay(float price);
+    void TakeMoney(int value);
     Routine TakeMoneyIE();
 
     template <class Item>

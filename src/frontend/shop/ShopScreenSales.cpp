@@ -88,7 +88,11 @@ bool ShopScreen::OwnsOutfit(int outfit) {
 }
 
 void ShopScreen::Pay(float price) {
-    ChangeMoney(-TruncateToInt(price));
+    TakeMoney(-TruncateToInt(price));
+}
+
+void ShopScreen::TakeMoney(int value) {
+    ChangeMoney(value);
     if (!cash.IsRunning()) cash = Start(TakeMoneyIE());
 }
 

@@ -31,10 +31,13 @@ void AITankScene::OnStart() {
     if (oneLife && Store::GetInt(Keys::TankDestroyed(index)) == 1) Self().SetActive(false);
 }
 
-void AITankScene::OnFrame() {
+bool AITankScene::CheckTarget() const {
     const bool watching = agroTimer > 0.0f || SquaredDistanceToPlayer(Self().Position()) < Square(visionRadius);
-    const bool onTarget =
-        watching && HasClearShotAtPlayer(*mTank) && mTank->AimTarget(*GameManager::instance->player, turretSpeed);
+    return watching && HasClearShotAtPlayer(*mTank);
+}
+
+void AITankScene::OnFrame() {
+    const bool onTarget = CheckTarget() && mTank->AimTarget(*GameManager::instance->player, turretSpeed);
     if (onTarget && fireTimer <= 0.0f) {
         Fire();
         return;

@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    bool CheckTarget() const;
     void Fire();
 
     Ref<Tank> mTank;

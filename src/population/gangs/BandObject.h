@@ -24,7 +24,8 @@ public:
     bool onlyOneSpawnInGame = false;  ///< Stays cleared for good.
     bool oneSpawnInSession = false;   ///< Stays cleared until the next respawn.
 
-    Event<> OnSee;       ///< The alarm.
+    using ISeeU = Event<>;
+    ISeeU OnSee;       ///< The alarm.
     bool spawn = false;  ///< The band is placed.
 
     void SpawnBand();

@@ -56,16 +56,16 @@ Routine MissionEnemy::FOVDelay(float delay) {
     for (;;) {
         co_await GameSeconds(delay);
         if (aim.states->states.isDead || aim.fear) co_return;
-        if (!SeesPlayer()) continue;
-        aim.AttackPlayer();
-        AlertBand();
+        FindVisibleTargets();
     }
 }
 
-bool MissionEnemy::SeesPlayer() const {
+void MissionEnemy::FindVisibleTargets() {
     const Vec3 offset = GameManager::instance->player->Position() - Self().Position();
-    return offset.LengthSquared() < Square(viewRadius) && Angle(Self().Forward(), offset) < viewAngle / 2.0f &&
-           !Physics::Raycast(Self().Position() + kUp * kEyeHeight, offset, offset.Length(), MaskOf(Layer::kScenery));
+    if (offset.LengthSquared() >= Square(viewRadius) || Angle(Self().Forward(), offset) >= viewAngle / 2.0f) return;
+    if (Physics::Raycast(Self().Position() + kUp * kEyeHeight, offset, offset.Length(), MaskOf(Layer::kScenery))) return;
+    Self().Need<AIManager>().AttackPlayer();
+    AlertBand();
 }
 
 void MissionEnemy::Agression() {

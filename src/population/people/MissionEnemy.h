@@ -23,7 +23,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
     Routine FOVDelay(float delay);
-    bool SeesPlayer() const;
+    void FindVisibleTargets();
     void AlertBand();
     void Hit(int weapID);
     void OnDead(Fraction fract);

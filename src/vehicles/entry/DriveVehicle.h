@@ -34,7 +34,8 @@ public:
     Ref<Object> migalkaBtn;  ///< The siren button.
 
     /// True when getting into or out of a car or bike begins, and false when it ends.
-    Event<bool> inOutEvent;
+    using InOutCarDelegate = Event<bool>;
+    InOutCarDelegate inOutEvent;
 
     /// In each step in a helicopter: the buttons that are held.
     Event<std::span<const PressedKeyCode>> KeyPressed;
