@@ -35,6 +35,9 @@ constexpr ControllerStats kStats{Pace::kRun, Pace::kSprint, Pace::kCrouch, Pace:
 /// A swimmer is held just under the depth at which swimming starts, so that the least rise of a beach lets him stand.
 constexpr float kWadingDepth = Pace::kSwimDepth - 0.015f;
 
+/// Metres either way. Someone who stops to punch at the edge of his reach must still land it.
+constexpr float kStrikeDepth = 0.65f;
+
 constexpr float kVoiceRange = 45.0f;     ///< Metres.
 constexpr float kClearDistance = 55.0f;  ///< Metres; walkers appear up to 39 away.
 
@@ -100,7 +103,7 @@ StatesManager& BuildCharacter(Object& root, Role role, int variant, const Resour
 
     character.activeModel = root.AddChild("Model");
     character.anim = BuildPersonModel(*character.activeModel, role, variant);
-    character.activeModel->Add<MeleeFight>();
+    character.activeModel->Add<MeleeFight>().area.z = kStrikeDepth;
     BuildRagdoll(character);
     GiveVoice(character, LookOf(role, variant).figure.physique.female);
     GiveEffects(character);

@@ -7,7 +7,7 @@ namespace Corvid {
 /// On a fighter's model: the clip events "CheckForHit" and "PlaySFX" strike whoever stands in a box in front of him.
 class MeleeFight : public Component {
 public:
-    Vec3 area{0.45f, 0.6f, 0.65f};  ///< Half the size of the box.
+    Vec3 area{0.45f, 0.6f, 0.45f};  ///< Half the size of the box.
 
     void CheckForHit();
     void PlaySFX();

@@ -112,7 +112,6 @@ void StatesManager::SetOnFoot(bool onFoot) {
     if (states.isDead) return;
     // A seated AI person is not ticked, and would go on reaching for his hidden gun.
     if (a_hook) a_hook->SetEnabled(onFoot);
-    a_hook->SetEnabled(onFoot);
     rigid->SetKinematic(!onFoot);
     controllerCollider->SetEnabled(onFoot);
     SetCapsule(kStanding);

@@ -33,9 +33,8 @@ public:
     LayerMask policeLayerMask = 0;
     float health = 300.0f;
     float explsRadius = 15.0f;
-    Template destrBody;         ///< The wreck, whose root has a Body.
+    Template destrBody;         ///< The burning wreck, whose root has a Body.
     Ref<Object> smokeParticle;  ///< Switched on when it is badly damaged.
-    Template wreckSmoke;        ///< Put under the wreck; optional.
     Ref<AudioSource> horn;
 
     // Where it is going.

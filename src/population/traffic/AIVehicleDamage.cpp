@@ -121,9 +121,7 @@ void AIVehicle::KillOccupants(Fraction fract) {
 
 void AIVehicle::LeaveWreck() const {
     if (!destrBody) return;
-    Object& wreck = InstantiateAt(destrBody, Self());
-    if (wreckSmoke) InstantiateUnder(wreckSmoke, wreck);
-    wreck.Need<Body>().AddForce(kUp * kWreckLift);
+    InstantiateAt(destrBody, Self()).Need<Body>().AddForce(kUp * kWreckLift);
 }
 
 void AIVehicle::CheckWater() {

@@ -1,3 +1,4 @@
+#include "core/progress/ProfileKeys.h"
 #include "frontend/services/GPGSIds.h"
 #include "frontend/services/SocialInstance.h"
 #include "platform/store/Store.h"
@@ -6,13 +7,12 @@
 namespace Corvid {
 namespace {
 
-constexpr std::string_view kDistanceKey = "DistTravel";
 constexpr float kSaveEvery = 50.0f;  ///< Metres.
 
 }  // namespace
 
 void DriveVehicle::LoadDistance() {
-    distanceTravelled = lastSaveDist_ = Store::GetFloat(kDistanceKey);
+    distanceTravelled = lastSaveDist_ = Store::GetFloat(Keys::kDistTravel);
 }
 
 void DriveVehicle::CountDistance() {
@@ -23,7 +23,7 @@ void DriveVehicle::CountDistance() {
     if (const auto& social = SocialInstance::Instance) {
         social->ReportScore(GPGSIds::leaderboard_total_mileage, lastSaveDist_ / 1000.0f);
     }
-    Store::SetFloat(kDistanceKey, lastSaveDist_);
+    Store::SetFloat(Keys::kDistTravel, lastSaveDist_);
 }
 
 }  // namespace Corvid
