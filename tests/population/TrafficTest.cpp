@@ -1,13 +1,21 @@
+#include "core/hub/Tag.h"
 #include "population/PopulationTest.h"
+#include "vehicles/entry/BikeComponents.h"
 
 namespace Corvid {
 namespace {
 
 class TrafficTest : public PopulationTest {
 protected:
-    /// The first car that comes, after which nobody else does.
-    AIVehicle& OneCar() {
+    enum class Kind { Car, Bike };
+
+    /// The first of its kind that comes, after which nobody else does.
+    AIVehicle& OneCar(Kind kind = Kind::Car) {
         StartOnEmptyStreet();
+        for (Object* spare : Pools().Self().Children()) {
+            if (spare->Get<AIVehicle>() && (spare->Get<BikeComponents>() != nullptr) != (kind == Kind::Bike))
+                spare->Destroy();
+        }
         CreateAI::inst->SetEnabled(true);
         CreateAI::inst->createHumans = false;
         RunUntil([] { return Hub().currentVehicles == 1; }, 10);
@@ -49,13 +57,24 @@ TEST_F(TrafficTest, AReturnLowersOnlyTheCountThatItsSpawnRaised) {
     EXPECT_EQ(Pools().CountInPool(PoolObjs::humans), people + 1);
 }
 
-TEST_F(TrafficTest, ACarStopsForThePlayer) {
-    AIVehicle& car = OneCar();
-    car.Self().Need<DestroyGameObject>().SetEnabled(false);
-    ASSERT_TRUE(RunUntil([&] { return car.vehicleSpeed > car.maxSpeed * 0.85f && std::abs(car.AISteer) < 0.02f; }, 60));
-    PutPlayerAt(At(car.Self().Position() + car.Self().Forward() * 18.0f));
-    EXPECT_TRUE(RunUntil([&] { return car.vehicleSpeed < 1.0f; }, 5));
-    EXPECT_EQ(Player().curHealth, Player().maxHealth);
+TEST_F(TrafficTest, ACarOrBikeStopsForThePlayerAndCanBeTaken) {
+    for (const Kind kind : {Kind::Car, Kind::Bike}) {
+        SCOPED_TRACE(kind == Kind::Car ? "car" : "bike");
+        AIVehicle& car = OneCar(kind);
+        auto& driver = OccupantsOf(car.Self()).at(0)->Need<AIManager>();
+        driver.aiAgressive = AIAgressive::passive;
+        car.Self().Need<DestroyGameObject>().SetEnabled(false);
+        ASSERT_TRUE(
+            RunUntil([&] { return car.vehicleSpeed > car.maxSpeed * 0.85f && std::abs(car.AISteer) < 0.02f; }, 60));
+        PutPlayerAt(At(car.Self().Position() + car.Self().Forward() * 18.0f));
+        ASSERT_TRUE(RunUntil([&] { return car.vehicleSpeed < 1.0f; }, 5));
+        EXPECT_EQ(Player().curHealth, Player().maxHealth);
+
+        PutPlayerAt(car.Self().Find(Tag::kLeftHandle)->WorldPose());
+        Hub().GetInOut(GameManager::EnterCar);
+        EXPECT_TRUE(RunUntil([&] { return car.vehicleStatus == VehicleStatus::Player; }, 10));
+        EXPECT_TRUE(RunUntil([&] { return driver.aiState == AIStates::run; }, 5));
+    }
 }
 
 }  // namespace

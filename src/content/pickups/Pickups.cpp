@@ -23,7 +23,7 @@ constexpr float kDrawDistance = 90.0f;  ///< Metres.
 constexpr float kFloatHeight = 0.9f;
 constexpr float kReach = 0.2f;  ///< Beyond the halo.
 constexpr float kShortestGun = 0.62f;
-constexpr int kPocketMoney = 40;  ///< What a passer-by drops.
+constexpr int kPocketMoney = 40;       ///< What a passer-by drops.
 constexpr int kMoneyInAMachine = 250;  ///< For each of its two bundles.
 
 struct Look {
@@ -124,7 +124,8 @@ Template AmmoTemplate(WeaponPtr weapon) {
 }
 
 std::vector<ResourcesManager::ItemTemplate> DroppedItems(const std::vector<WeaponPtr>& weapons) {
-    std::vector<ResourcesManager::ItemTemplate> items{{.item = Items::money, .make = PickupTemplate(Items::money, kPocketMoney)}};
+    std::vector<ResourcesManager::ItemTemplate> items{
+        {.item = Items::money, .make = PickupTemplate(Items::money, kPocketMoney)}};
     for (const WeaponPtr& weapon : weapons) {
         if (weapon->weaponType != WeaponType::melee) items.push_back({Items::ammo, weapon->id, AmmoTemplate(weapon)});
     }

@@ -8,19 +8,27 @@
 namespace Corvid::Content {
 namespace {
 
+constexpr float kCarSpeed = 35.0f;   ///< Kilometres an hour.
+constexpr float kBikeSpeed = 24.0f;  ///< Much the same, in the unit that a bike counts in.
+
 /// A kind that is listed twice is twice as common.
 constexpr CarKind kTraffic[] = {CarKind::Hatchback, CarKind::Hatchback, CarKind::Saloon, CarKind::Saloon,
                                 CarKind::Sports,    CarKind::OffRoader, CarKind::Pickup, CarKind::Van,
                                 CarKind::Taxi,      CarKind::CargoVan};
 
 /// Narrow feelers let it pass oncoming cars without swerving, and a late turn keeps it off the corner's pavement.
+void KeepToTheLane(AIVehicle& vehicle, float speed) {
+    vehicle.maxSpeed = speed;
+    vehicle.nextNodeDistance = 7.0f;
+    vehicle.rayCastAngle = 0.15f;
+}
+
 Template Commuter(CarKind kind) {
-    return [kind](Object& root) {
-        AIVehicle& car = BuildCar(root, kind, {.disposal = Disposal::Pooled});
-        car.maxSpeed = 35.0f;
-        car.nextNodeDistance = 7.0f;
-        car.rayCastAngle = 0.15f;
-    };
+    return [kind](Object& root) { KeepToTheLane(BuildCar(root, kind, {.disposal = Disposal::Pooled}), kCarSpeed); };
+}
+
+void BuildCommuterBike(Object& root) {
+    KeepToTheLane(BuildBike(root, BikeKind::Cruiser, {.disposal = Disposal::Pooled}), kBikeSpeed);
 }
 
 /// It drives straight at the player, so it feels far and wide for the walls in between.
@@ -47,6 +55,7 @@ void AddPopulationPools(const ResourcesPtr& weapons) {
     pools.amountPol = pools.amountSWAT = pools.amountSold = pools.amountBand = 3;
 
     for (const CarKind kind : kTraffic) pools.vehicles.push_back(Commuter(kind));
+    pools.vehicles.emplace_back(BuildCommuterBike);
     pools.polVeh = {Pursuer(CarKind::Police)};
     pools.swatVeh = {Pursuer(CarKind::SwatVan)};
     pools.soldVeh = {Pursuer(CarKind::ArmyJeep)};

@@ -25,7 +25,7 @@ public:
     bool oneSpawnInSession = false;   ///< Stays cleared until the next respawn.
 
     using ISeeU = Event<>;
-    ISeeU OnSee;       ///< The alarm.
+    ISeeU OnSee;         ///< The alarm.
     bool spawn = false;  ///< The band is placed.
 
     void SpawnBand();

@@ -63,7 +63,8 @@ Routine MissionEnemy::FOVDelay(float delay) {
 void MissionEnemy::FindVisibleTargets() {
     const Vec3 offset = GameManager::instance->player->Position() - Self().Position();
     if (offset.LengthSquared() >= Square(viewRadius) || Angle(Self().Forward(), offset) >= viewAngle / 2.0f) return;
-    if (Physics::Raycast(Self().Position() + kUp * kEyeHeight, offset, offset.Length(), MaskOf(Layer::kScenery))) return;
+    if (Physics::Raycast(Self().Position() + kUp * kEyeHeight, offset, offset.Length(), MaskOf(Layer::kScenery)))
+        return;
     Self().Need<AIManager>().AttackPlayer();
     AlertBand();
 }
