@@ -104,8 +104,8 @@ void Surveyor::SurveyOverlooks() {
         Perch(Venue::SniperRoof, {0, kSniperRoofHeight, 1.0f}, 180),
         {Through(Venue::Plaza, {{-37, 31}, {-16, 29}, {-9, 21}, {9, 21}, {16, 29}, {37, 31}}),
          Through(Venue::Plaza, {{37, 29}, {17, 27}, {10, 18}, {-10, 18}, {-17, 27}, {-37, 29}}),
-         Through(Venue::Plaza, {{-20, 52}, {-15, 38}, {-12, 26}, {-2, 15}, {11, 20}, {21, 21}, {37, 27}}),
-         Through(Venue::Plaza, {{20, 52}, {15, 38}, {12, 26}, {2, 13}, {-11, 20}, {-21, 21}, {-37, 27}})}};
+         Through(Venue::Plaza, {{-24, 48}, {-15, 38}, {-12, 26}, {-2, 15}, {11, 20}, {21, 21}, {37, 27}}),
+         Through(Venue::Plaza, {{24, 48}, {15, 38}, {12, 26}, {2, 13}, {-11, 20}, {-21, 21}, {-37, 27}})}};
     places_.rocketRoof.spot = Perch(Venue::CarPark, {kCarParkLookout.x, kCarParkHeight, kCarParkLookout.y}, 150);
     constexpr Vec3 kWest{180, 0, -270}, kEast{375, 0, -270}, kSouth{280, 0, -370}, kNorth{280, 0, -180},
         kCrossroads{280, 0, -270};
