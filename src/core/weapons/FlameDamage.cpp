@@ -21,9 +21,10 @@ constexpr float kLargestCorrection = 15.0f;  ///< Degrees.
 
 void FlameDamage::OnFrame() {
     auto& flame = Self().Need<ParticleSystem>();
-    const auto& wielder = PlayerStates().states;
+    const auto& wielder = Ref<StatesManager>(Self().GetInParents<StatesManager>())->states;
     const bool firing = Input::Held(Controls::kFire) && !wielder.isInteracting && !wielder.isSwiming && !wielder.isDead;
     if (flame.IsPlaying() && !firing) flame.Stop();
+    if (!flame.IsPlaying()) return;
 
     // The arms aim at a point far beyond the jet's reach, which would take it past whoever stands in the crosshair.
     const Object& camera = *GameManager::instance->playerCamera->camObst;
