@@ -26,10 +26,6 @@ bool FellBackToNothing() {
 }
 
 SDL_Window* Open(const std::string& title, Vec2 size, Window::Mode mode) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver is loaded here, and never frees what it sets up.
-    const __lsan::ScopedDisabler driversOwnLeaks;
-#endif
     const std::pair<SDL_GLattr, int> attributes[] = {
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
         {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
@@ -47,6 +43,14 @@ SDL_Window* Open(const std::string& title, Vec2 size, Window::Mode mode) {
                                           RoundToInt(size.x), RoundToInt(size.y), flags);
     if (!window) ThrowNoGl();
     return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees some of what it sets up here.
+    const __lsan::ScopedDisabler driversOwnLeaks;
+#endif
+    return SDL_GL_CreateContext(window);
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, Vec2 size, Mode mode)
     : video_(mode == Mode::Offscreen),
       window_(Open(title, size, mode), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+      context_(CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) ThrowNoGl();
     if (mode == Mode::Offscreen) return;
     SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
