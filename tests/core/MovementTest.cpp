@@ -1,3 +1,4 @@
+#include "content/city/Places.h"
 #include "content/sky/Sea.h"
 #include "core/CoreTest.h"
 #include "core/camera/CameraHandler.h"
@@ -54,6 +55,18 @@ TEST_F(Movement, SpentStaminaMustRefillCompletely) {
     Seconds(9.5f);
     EXPECT_FALSE(Player().states.isRunning);
     EXPECT_TRUE(RunUntil([] { return Player().states.isRunning; }, 1));
+}
+
+TEST_F(Movement, NoFallTakesHimThroughTheRoad) {
+    Start({.health = 5000});
+    const Vec3 road = Content::City::Places::Get().taxiPlaces.front().position;
+    // With the stick at rest drag would slow the fall, and crouching makes him smaller.
+    for (const char* key : {"w", "c"}) InputSystem::Get().ReportKey(key, true);
+    for (const float height : {100.0f, 100.2f, 100.4f, 100.6f, 100.8f}) {
+        PutPlayerAt(At(road + kUp * height));
+        Seconds(5);
+        EXPECT_GT(PlayerPosition().y, road.y - 0.2f) << height;
+    }
 }
 
 TEST_F(Movement, AFallHurtsByItsHeightUnlessItEndsInTheSea) {

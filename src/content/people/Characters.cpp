@@ -97,7 +97,8 @@ StatesManager& BuildCharacter(Object& root, Role role, int variant, const Resour
     character.stats = kStats;
     character.waterLevelDelta = -kWadingDepth;
     character.waterLevelDeltaPos = Pace::kSwimDepth;
-    character.rigid = root.Add<Body>({.mass = kMass, .freeze = Freeze::Rotation});
+    // Swept, or a fall from a helicopter would take him through the road between two steps.
+    character.rigid = root.Add<Body>({.mass = kMass, .swept = true, .freeze = Freeze::Rotation});
     character.controllerCollider = root.Add<CapsuleCollider>(kCapsule);
     character.controllerCollider->SetFriction(0.0f);
 
