@@ -128,7 +128,7 @@ void Restock(Autopilot& pilot) {
     const Ref<Item> supply = NeededSupply();
     if (!supply || IsMissionDecided()) return;
     pilot.thumbs.ReleaseAll();
-    pilot.WalkTo(supply->Self().Position(), {.seconds = 10.0f, .until = [&] { return !supply; }});
+    pilot.WalkTo(supply->Self().Position(), {.seconds = 10.0f, .until = [&] { return !supply || IsMissionDecided(); }});
 }
 
 void RunFrom(Autopilot& pilot, Vec3 blast, Vec3 home) {
