@@ -106,7 +106,7 @@ TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
     EXPECT_LE(std::ssize(traffic.stuck), traffic.trips / 10) << testing::PrintToString(traffic.stuck);
     EXPECT_TRUE(traffic.strayed.empty()) << testing::PrintToString(traffic.strayed);
     EXPECT_GT(fewestWalkers, 0);
-    EXPECT_LT(runOver, 20) << "up to about one a minute steps in front of a car, depending on the draws";
+    EXPECT_LT(runOver, 10) << "up to about one a minute steps in front of a car, depending on the draws";
     EXPECT_EQ(Police().stars, 0);
 }
 

@@ -69,7 +69,7 @@ void AddWorldTanks() {
         BuildTank(tank, Fraction::Enemy);
         AITankScene& crew = tank.Add<AITankScene>();
         crew.visionRadius = 40.0f;
-        crew.damage = 35.0f;
+        crew.damage = 110.0f;  // The player takes a fifth of it.
         crew.fireDelay = 4.5f;
         crew.hP = 1500.0f;
         crew.oneLife = !guardsTheBase;

@@ -2,6 +2,8 @@
 
 #include "content/city/Places.h"
 #include "content/vehicles/Vehicles.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/physics/Collider.h"
 #include "population/pools/PoolerForAI.h"
 #include "population/traffic/AIVehicle.h"
 
@@ -21,6 +23,8 @@ void KeepToTheLane(AIVehicle& vehicle, float speed) {
     vehicle.maxSpeed = speed;
     vehicle.nextNodeDistance = 7.0f;
     vehicle.rayCastAngle = 0.15f;
+    const Vec3 size = vehicle.Self().Need<Collider>().GetShape().size;
+    vehicle.Self().Add<NavObstacle>(Vec2{size.x, size.z});
 }
 
 Template Commuter(CarKind kind) {

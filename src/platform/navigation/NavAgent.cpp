@@ -18,6 +18,7 @@ bool NavAgent::IsPathPending() const {
 
 Vec3 NavAgent::DesiredVelocity() const {
     if (isStopped) return kZero;
+    if (proxy_->dodgeTime > 0.0f) return proxy_->dodge * speed;
     return (proxy_->heading + Cross(kUp, proxy_->heading) * proxy_->swerve).Normalized() * speed;
 }
 

@@ -40,6 +40,8 @@ public:
     Vec3 heading;             ///< Level and of unit length, or zero with nowhere to go.
     float clearAhead = 0.0f;  ///< Metres to the end of its way, when that is the next corner.
     float swerve = 0.0f;      ///< Sideways for each metre ahead, to the right, round other agents.
+    Vec3 dodge;               ///< The way out of an obstacle's lane, which it takes instead for `dodgeTime` seconds.
+    float dodgeTime = 0.0f;
 
 private:
     void Locate(NavMesh& mesh);

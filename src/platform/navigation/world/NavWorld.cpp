@@ -1,5 +1,7 @@
 #include "platform/navigation/world/NavWorld.h"
 
+#include "platform/time/Time.h"
+
 namespace Platform {
 namespace {
 
@@ -9,6 +11,15 @@ constexpr float kElbowRoom = 0.25f;
 constexpr float kKeepRight = 0.05f;  ///< Two who meet this squarely both step to their right.
 
 constexpr float kSwerveGain = 2.0f;
+
+constexpr float kLaneMargin = 1.1f;
+constexpr float kLaneHeadroom = 3.0f;
+constexpr float kMomentum = 0.5f;  ///< One who is this near the middle of a lane carries on across it.
+
+constexpr float kHarmlessSpeed = 3.0f;  ///< Metres a second.
+constexpr float kTeleportSpeed = 80.0f;
+constexpr float kWarningTime = 2.5f;  ///< Seconds.
+constexpr float kDodgeTime = 0.7f;
 
 }  // namespace
 
@@ -29,9 +40,31 @@ void NavWorld::Step() {
         proxy.Follow(*mesh_);
         proxy.Steer(*mesh_);
         proxy.swerve = 0.0f;
+        proxy.dodgeTime = std::max(proxy.dodgeTime - Time::kStep, 0.0f);
         crowd_.push_back({agent->Self().Position(), &proxy});
     }
     SteerRoundEachOther();
+    for (NavObstacle* obstacle : obstacles.Items()) ClearLaneOf(*obstacle);
+}
+
+void NavWorld::ClearLaneOf(NavObstacle& obstacle) {
+    const Vec3 position = obstacle.Self().Position();
+    const Vec3 velocity = (position - std::exchange(obstacle.lastPosition_, position)).Flat() / Time::kStep;
+    const float speed = velocity.Length();
+    if (speed < kHarmlessSpeed || speed > kTeleportSpeed) return;
+
+    const Vec3 forward = velocity / speed;
+    const Vec3 right = Cross(kUp, forward);
+    const Vec2 half = obstacle.size * 0.5f;
+    for (const auto& [place, agent] : crowd_) {
+        const Vec3 offset = place - position;
+        const float ahead = Dot(offset, forward), aside = Dot(offset, right);
+        const bool inLane = ahead > -half.y && ahead < half.y + speed * kWarningTime &&
+                            std::abs(aside) < half.x + kLaneMargin && std::abs(offset.y) < kLaneHeadroom;
+        if (!inLane || agent->heading == kZero) continue;
+        agent->dodge = right * Sign(aside + kMomentum * Dot(agent->heading, right));
+        agent->dodgeTime = kDodgeTime;
+    }
 }
 
 // Detour's avoidance answers with a slower velocity, but our bodies take only the direction and set their own pace.

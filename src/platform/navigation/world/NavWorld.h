@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Current.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/world/PathPlanner.h"
 #include "platform/scene/LiveList.h"
 
@@ -22,6 +23,7 @@ public:
     void Step();
 
     LiveList<NavAgent> agents;
+    LiveList<NavObstacle> obstacles;
     PathPlanner planner;
 
 private:
@@ -31,6 +33,7 @@ private:
     };
 
     void SteerRoundEachOther();
+    void ClearLaneOf(NavObstacle& obstacle);
     static void GiveWay(const Neighbour& self, const Neighbour& other);
 
     NavMesh* mesh_ = nullptr;
