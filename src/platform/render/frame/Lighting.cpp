@@ -16,7 +16,8 @@ constexpr Atmosphere kStudioAir{.shade = Color::Hex(0xB0B9D2), .bounce = Color::
 
 constexpr float kHazePerRange = 1.15f;       ///< Of the distance at which the scenery ends.
 constexpr float kOpenHazeDistance = 700.0f;  ///< Metres, when nothing ends it.
-constexpr float kFogDistance = 70.0f;
+constexpr float kFogDistance = 70.0f;        ///< Metres: thick fog reaches no further than this...
+constexpr float kFogShare = 0.6f;            ///< ...and always brings the haze nearer than clear air does.
 
 constexpr float kLampRanges = 14.0f;  ///< A lamp lights its surroundings within so many of its ranges from the eye.
 constexpr float kHaloRange = 220.0f;  ///< Metres.
@@ -46,7 +47,7 @@ Lighting::Lighting(const RenderSystem& system, const Camera& camera, const View&
     const float sceneryRange = camera.cullDistances[0];
     thickFog = system.fog;
     hazeDistance = sceneryRange > 0.0f ? sceneryRange * kHazePerRange : kOpenHazeDistance;
-    if (thickFog) hazeDistance = std::min(hazeDistance, kFogDistance);
+    if (thickFog) hazeDistance = std::min(hazeDistance * kFogShare, kFogDistance);
 }
 
 Color Lighting::Average() const {
