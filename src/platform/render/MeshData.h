@@ -17,7 +17,10 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    static constexpr std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+    /// Rounds to nearest: after the clamp the value is never negative, which is where adding a half goes wrong.
+    static constexpr std::uint8_t ToByte(float v) {
+        return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
 };
 
 struct Vertex {
