@@ -240,6 +240,16 @@ TEST_F(VehicleMission, FallenFightersAreReplacedForAsLongAsThePoolHasAny) {
     EXPECT_EQ(standing(), wanted + 1);
 }
 
+TEST_F(VehicleMission, FightersWaitingInThePoolGoWithTheArena) {
+    Begin(Type::Carmageddon);
+    const auto fighters = [] { return FindAllByType<ArenaPeople>(Search::All).size(); };
+    ASSERT_GT(fighters(), Owned<ArenaPeople>().size()) << "none is waiting in the pool";
+    Director().StopMission();
+    Director().MisObjsClear();
+    Seconds(0.2f);
+    EXPECT_EQ(fighters(), 0u);
+}
+
 TEST_F(VehicleMission, TwoBlowsOfThePloughWreckARival) {
     Begin(Type::Carmageddon);
     const Ref<AIVehicle> rival = Owned<ArenaCar>().front()->Self().Need<AIVehicle>();

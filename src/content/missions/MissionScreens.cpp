@@ -101,7 +101,8 @@ void AddRoom(Object& card, MissionDialogManager& panels, const Missions::Shootin
     Picture(face, "Gun", Top(20.0f, {196.0f, 98.0f}), GunPicture(room.weaponID));
     Label(face, "Name", TopBand(126.0f, 36.0f), kRoomNames[room.ID], kHeading);
     Label(face, "Targets", TopBand(160.0f, 22.0f), fmt::format("{} TARGETS", room.targets.size()), kCaption);
-    Label(face, "Prize", TopBand(186.0f, 32.0f), fmt::format("${}", room.money), kHeading.Sized(27.0f).In(kMoney));
+    Label(face, "Prize", TopBand(186.0f, 32.0f), fmt::format("Up to ${}", room.money),
+          kHeading.Sized(27.0f).In(kMoney));
     BindKey(face, std::to_string(room.ID + 1));
 
     Object& lock = Plate(face, "Lock", Fill(), kNight.WithAlpha(0.85f), kButtonRadius).Self();

@@ -239,7 +239,7 @@ bool IsFiring() {
 }
 
 bool IsOnTheQuarrysTail() {
-    return IsAhead(Nearest<CarSafe>(), 13.0f);
+    return IsAhead(Nearest<CarSafe>(), 25.0f);
 }
 
 bool IsTurningTheRig() {
