@@ -23,6 +23,7 @@ TEST_F(Advertising, InterstitialsKeepTheirDistanceAndTakeTurns) {
         Seconds(1);
         EXPECT_TRUE(IsStopped());
         ExpectUsable("Ad");
+        ExpectUsable("Stop panel");
         Seconds(4.2f);
         EXPECT_EQ(Time::Scale(), 1.0f);
         EXPECT_FALSE(FindByName("Ad") || FindByName("Stop panel"));
