@@ -222,6 +222,7 @@ TEST_F(MenuShop, ChargesNothingForWhatIsAtItsLimit) {
 TEST_F(MenuShop, AnOutfitIsPaidForOnce) {
     OpenMainMenu(2500);
     Tap({"Shop", "Outfits"});
+    EXPECT_EQ(Shop().itemName->text, Shop().clothes.front().name) << "a tab opens on its own first item";
     ExpectUsable("Shop panel");
     const struct {
         int id, cost, worn;
