@@ -69,6 +69,7 @@ TEST_F(Advertising, OfflineThereIsNoVideoAndNothingHoldsTheGameUp) {
     Tap({"Free money"});
     EXPECT_TRUE(Shows("No video. Try again later."));
     EXPECT_FALSE(FindByName("Watch"));
+    ExpectUsable("Free money panel");
 
     online = true;
     Tap({"Close", "Free money"});
