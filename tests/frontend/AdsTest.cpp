@@ -23,6 +23,7 @@ TEST_F(Advertising, InterstitialsKeepTheirDistanceAndTakeTurns) {
         Seconds(1);
         EXPECT_TRUE(IsStopped());
         ExpectUsable("Ad");
+        ExpectUsable("Stop panel");
         Seconds(4.2f);
         EXPECT_EQ(Time::Scale(), 1.0f);
         EXPECT_FALSE(FindByName("Ad") || FindByName("Stop panel"));
@@ -68,6 +69,7 @@ TEST_F(Advertising, OfflineThereIsNoVideoAndNothingHoldsTheGameUp) {
     Tap({"Free money"});
     EXPECT_TRUE(Shows("No video. Try again later."));
     EXPECT_FALSE(FindByName("Watch"));
+    ExpectUsable("Free money panel");
 
     online = true;
     Tap({"Close", "Free money"});

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Mixer.h"
+#include "platform/base/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -29,6 +30,17 @@ TEST_F(Splash, WaitsForAnAnswerOnceAndThenLeavesForTheMenu) {
     AwaitScene(SceneIndex::kLoading);
     ExpectUsable("Loading");
     AwaitScene(SceneIndex::kMainMenu);
+}
+
+TEST_F(Splash, AsksForTheMenuOnceEvenWhileTheLoadingSceneIsLate) {
+    Launch();
+    // A loading scene that never comes keeps the splash on screen, and each request for it is logged.
+    LoadingManager::loadingSceneIndex = 99;
+    Tap({"Accept"});
+    Seconds(8);
+    LoadingManager::loadingSceneIndex = SceneIndex::kLoading;
+    EXPECT_EQ(LoadingManager::sceneToLoad, SceneIndex::kMainMenu);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("no scene 99")));
 }
 
 class Consent : public FrontendTest, public testing::WithParamInterface<std::tuple<Market, bool>> {};
@@ -76,7 +88,8 @@ TEST_F(TheMainMenu, EveryPanelIsUsableOnEveryScreen) {
                                                           {"New Game", "New game panel"},
                                                           {"Free money", "Free money panel"},
                                                           {"Achievements", "Achievements panel"},
-                                                          {"Leaderboards", "Leaderboards panel"}};
+                                                          {"Leaderboards", "Leaderboards panel"},
+                                                          {"Privacy", "Privacy panel"}};
     for (const auto& [button, panel] : panels) {
         Tap({button});
         ExpectUsable(panel);
@@ -209,6 +222,8 @@ TEST_F(MenuShop, ChargesNothingForWhatIsAtItsLimit) {
 TEST_F(MenuShop, AnOutfitIsPaidForOnce) {
     OpenMainMenu(2500);
     Tap({"Shop", "Outfits"});
+    EXPECT_EQ(Shop().itemName->text, Shop().clothes.front().name) << "a tab opens on its own first item";
+    ExpectUsable("Shop panel");
     const struct {
         int id, cost, worn;
         const char* message;

@@ -44,6 +44,7 @@ TEST_F(InTheGame, PausingStopsTimeAndSoundAndEveryPanelIsUsable) {
     const std::pair<const char*, const char*> panels[] = {{"Shop", "Shop panel"},
                                                           {"Settings", "Settings panel"},
                                                           {"Free money", "Free money panel"},
+                                                          {"Achievements", "Achievements panel"},
                                                           {"Leaderboards", "Leaderboards panel"},
                                                           {"Main menu", "Exit panel"},
                                                           {"Exit", "Exit panel"}};
@@ -157,6 +158,18 @@ TEST_F(InTheGame, ADoubleMoneyVideoIsNotTakenForAFreeMoneyOneThatWasSkipped) {
     EXPECT_TRUE(Progress().doubleMoney);
     EXPECT_EQ(Progress().money, 0);
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(InTheGame, AnAdThatExpiresUnseenLeavesThePauseMenuPaused) {
+    Play();
+    Tap({"Pause"});
+    int expired = 0;
+    Services::Get().adColony.onExpiring.Bind(*AdsManager::Instance, [&](const AdColony::AdPtr&) { ++expired; });
+    for (int i = 0; i < 4000 && expired == 0; ++i) engine->Frame(0.1f);
+    ASSERT_GT(expired, 0);
+    Seconds(0.1f);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(FindByName("Pause panel"));
 }
 
 class RatePrompt : public InTheGame {

@@ -134,7 +134,7 @@ void ShopScreen::ImageAmmo(AmmoTier tier) {
 }
 
 void ShopScreen::ShowPrice(float price) {
-    gameMoneyText->text = fmt::format("{}", price);
+    gameMoneyText->text = fmt::format("${}", price);
     CheckMoney(price);
 }
 

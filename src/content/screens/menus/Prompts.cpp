@@ -32,10 +32,24 @@ constexpr Fact kPrivacyFacts[] = {
      "same either way."},
 };
 
+constexpr Place kLeftHalf = Span({}, {0.5f, 1.0f}, 8.0f);
+constexpr Place kRightHalf = Span({0.5f, 0.0f}, {1.0f, 1.0f}, 8.0f);
+
+/// Keeps a button to its half of the row while `other` is in the other half, and to the middle once it has gone.
+class CentresWhenAlone : public Component {
+public:
+    Ref<Object> other;
+
+private:
+    void OnLateFrame() override {
+        Self().Need<Widget>().Place(other->IsActive() ? kLeftHalf : Span({0.25f, 0.0f}, {0.75f, 1.0f}, 8.0f));
+    }
+};
+
 Prompt WithButtons(const Modal& modal, Text& text, const char* yes, const char* no, Tone tone) {
     Object& row = Box(modal.card, "Buttons", BottomBand(kSide - 8.0f, kTouch + 16.0f, kSide - 8.0f));
-    return {modal, text, WithKey(TextButton(row, yes, Span({0.5f, 0.0f}, {1.0f, 1.0f}, 8.0f), yes, tone), "return"),
-            WithKey(TextButton(row, no, Span({}, {0.5f, 1.0f}, 8.0f), no), "escape")};
+    return {modal, text, WithKey(TextButton(row, yes, kRightHalf, yes, tone), "return"),
+            WithKey(TextButton(row, no, kLeftHalf, no), "escape")};
 }
 
 }  // namespace
@@ -72,6 +86,7 @@ Prompt AddFreeMoneyPrompt(Object& screen, FreeMoneyOffer& offer) {
     prompt.yes.Self().Child(0).Need<Text>().text = fmt::format("Watch  +${}", AdsManager::kFreeMoney);
     prompt.text.format.size = 28.0f;
     offer = {prompt.modal.root, prompt.text, prompt.yes.Self()};
+    prompt.no.Self().Add<CentresWhenAlone>().other = prompt.yes.Self();
     return prompt;
 }
 

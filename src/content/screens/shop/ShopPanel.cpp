@@ -30,6 +30,14 @@ void MakeChoice(Button& button, ShopScreen& shop, bool isTab, int id) {
     OnClick(button, button.Self().Add<CurrentButton>(), &CurrentButton::Current, isTab);
 }
 
+/// A tab opens on its first item, so that what the stage shows is always in the list beside it.
+void OpensOnFirst(Button& tab, ShopScreen& shop, int id, Object& card) {
+    tab.onClick.Bind(shop, [&shop, id, &card] {
+        shop.OnItemShopClick(id);
+        CurrentButton::Mark(false, card);
+    });
+}
+
 Sprite PictureOf(int shopId) {
     if (shopId < Shop::Id::kHealth) return GunPicture(Shop::kWeaponSales[shopId].weaponId);
     SnapshotSetup setup{.width = 400, .height = 200, .yaw = shopId == Shop::Id::kTank ? 60.0f : 20.0f};
@@ -63,10 +71,13 @@ void AddTab(ShopScreen& shop, Object& panel, const char* title, const char* symb
     list.Add<HeightFromWidth>();
     shop.itemContents.push_back(list);
     if (!shop.firstTip_a) shop.firstTip_a = tab.Self();
+    Object* first = nullptr;
     for (const Item& item : items) {
         Object& card = AddCard(shop, list, item);
-        if (!shop.firstItem_a) shop.firstItem_a = card;
+        if (!first) first = &card;
     }
+    if (!shop.firstItem_a) shop.firstItem_a = *first;
+    OpensOnFirst(tab, shop, items.front().id, *first);
 }
 
 Slider& AddStatistic(Object& block, const char* title, float down) {
