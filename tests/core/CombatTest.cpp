@@ -2,6 +2,8 @@
 
 #include "core/CoreTest.h"
 #include "core/camera/CameraHandler.h"
+#include "core/hub/Tag.h"
+#include "core/projectiles/GunshipWeapons.h"
 #include "core/projectiles/PathPreview.h"
 #include "platform/effects/ParticleSystem.h"
 
@@ -142,6 +144,19 @@ TEST_F(Combat, AGrenadeAimedAtTheFeetJustDrops) {
     Seconds(0.5f);
     Press("mouse left");
     EXPECT_TRUE(RunUntil([] { return Player().curHealth < 100; }, 1));
+}
+
+TEST_F(Combat, TheGunshipsGunHurtsOnlyAPlayerWithABody) {
+    Object& gun = Object::Create("gunship's gun", At(kYard + Vec3{0, 1, 20}, 180));
+    gun.Add<ParticleSystem>(ParticleStyle{.rate = 10, .speed = {60, 60}, .life = {1, 1}, .collidesWith = ~LayerMask{}});
+    gun.Add<Minigun>();
+    Object& shell = Block({0, 1, 10}, {2, 2, 0.2f});
+    shell.tag = Tag::kPlayer;
+    Seconds(1);
+    EXPECT_EQ(Player().curHealth, 100) << "what he hides behind is tagged as him but has no life of its own";
+    shell.Destroy();
+    Seconds(1);
+    EXPECT_LT(Player().curHealth, 100);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "core/services/Settings.h"
 #include "core/services/SettingsKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 
 namespace Corvid {
@@ -44,20 +47,31 @@ TEST_F(TheHub, ANewGameForgetsTheCarThatTheLastOneWasLeftIn) {
     EXPECT_EQ(GameManager::accelFwd, 0);
 }
 
-TEST_F(TheHub, SettingsWaitForSaveExceptSensitivity) {
+TEST_F(TheHub, SettingsWaitForSaveExceptSensitivityAndSound) {
     StartGame({});
     auto& settings = Hub().Self().Need<Settings>();
     for (const bool save : {false, true}) {
         settings.OpenSettings();
         settings.vehTraf->SetValue(3.7f);
+        settings.humTraf->SetValue(4.2f);
         settings.rend->SetValue(120);
+        settings.graph->SetValue(2);
         settings.sens->SetValue(0.02f);
+        settings.SFX->SetValue(-12);
+        settings.music->SetValue(-30);
         save ? settings.SaveChange() : settings.Cancel();
         EXPECT_EQ(Hub().maxVehicles, save ? 3 : 7);
         EXPECT_EQ(SettingsKeys::kVehicles.Read(), save ? 3 : 7);
+        EXPECT_EQ(Hub().maxHumans, save ? 4 : 20);
+        EXPECT_EQ(SettingsKeys::kPeople.Read(), save ? 4 : 20);
+        EXPECT_EQ(Graphics::Quality(), save ? 2 : 0);
+        EXPECT_EQ(SettingsKeys::kQuality.Read(), save ? 2 : 0);
         EXPECT_EQ(Hub().playerCamera->mainCamera->cullDistances[Layer::kScenery], save ? 120 : 170);
         EXPECT_EQ(Hub().playerCamera->mainCamera->cullDistances[Layer::kBack], 0);
         EXPECT_EQ(Hub().playerCamera->rotateSpeed, 0.02f);
+        EXPECT_EQ(Mixer::Level(MixerGroup::UI), -12);
+        EXPECT_EQ(Mixer::Level(MixerGroup::Music), -30);
+        EXPECT_EQ(SettingsKeys::kEffects.Read(), -12);
     }
 }
 

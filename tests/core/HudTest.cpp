@@ -107,8 +107,10 @@ TEST_F(TheHud, KeysAndMouseWorkATankWhoseShellsSpareIt) {
     const Vec3 ahead = tank.Self().Position() - kYard - tank.MainGun->Forward().Flat() * 8;
     Block(ahead, {2, 12, 2});
     const StatesManager& bystander = Dummy(ahead + kRight * 3, 100);
+    const StatesManager& survivor = Dummy(ahead - kRight * 3, 10000);
     Hold("mouse left", 0.5f);
     EXPECT_TRUE(bystander.states.isDead);
+    EXPECT_LT(survivor.curHealth, 10000) << "a living man has no loose limb to be thrown by";
     EXPECT_EQ(tank.mHealth, tank.health);
     ExpectToGetOut();
 }
