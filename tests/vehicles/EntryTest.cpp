@@ -6,9 +6,11 @@
 #include "core/hub/ResourcesManager.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Widget.h"
 #include "population/people/AIManager.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/ChaseCamera.h"
+#include "vehicles/camera/VehicleCamera.h"
 #include "vehicles/car/CarPhysics.h"
 #include "vehicles/craft/BoatController.h"
 #include "vehicles/craft/HelicopterController.h"
@@ -189,6 +191,22 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
     for (const float ahead : {-2.0f, 40.0f}) {
         EXPECT_TRUE(camera.InView(Bounds::Around(vehicle->ToWorld(kForward * ahead), kZero))) << ahead;
     }
+}
+
+TEST_F(Entry, TheBikeCameraHoldsADraggedViewForTwoSecondsAndThenSwingsBackBehind) {
+    drive->FastIn(Kind::Bike, ParkBike(kZero).Self());
+    const VehicleCamera& camera = *hub->vehicleCamera;
+    const auto offAxis = [&] { return DeltaAngle(vehicle->Euler().y, camera.Self().Euler().y); };
+    Seconds(1);
+    EXPECT_NEAR(offAxis(), 0.0f, 1.0f);
+
+    hub->vehicleCamera->OnDrag({.delta = Vec2{450, 0}});
+    Seconds(1);
+    EXPECT_GT(offAxis(), 80.0f) << "a drag of 450 pixels turns it by 90 degrees";
+    Seconds(0.9f);
+    EXPECT_GT(offAxis(), 85.0f);
+    Seconds(1.5f);
+    EXPECT_NEAR(offAxis(), 0.0f, 2.0f);
 }
 
 }  // namespace
