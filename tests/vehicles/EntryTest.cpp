@@ -1,12 +1,16 @@
+#include <functional>
+
 #include "RidingTest.h"
 #include "content/people/Characters.h"
 #include "content/weapons/Armoury.h"
 #include "core/hub/ResourcesManager.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Widget.h"
 #include "population/people/AIManager.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/ChaseCamera.h"
+#include "vehicles/camera/VehicleCamera.h"
 #include "vehicles/car/CarPhysics.h"
 #include "vehicles/craft/BoatController.h"
 #include "vehicles/craft/HelicopterController.h"
@@ -134,17 +138,40 @@ TEST_F(Entry, FastOutUsesTheExitOfTheVehicleThatHeIsIn) {
 }
 
 TEST_F(Entry, AVehicleThatGoesAtAnyMomentLeavesHimOnFoot) {
-    for (const bool pooled : {true, false}) {
-        for (float moment = 0.1f; moment < 8.0f; moment += 0.45f) {
-            SCOPED_TRACE(testing::Message() << "pooled " << pooled << " at " << moment);
-            PressAt(*ParkCar(kZero).doors[0].exit, hub->getInVehicle, GameManager::EnterCar);
-            Seconds(std::min(moment, 4.5f));
-            if (moment > 4.5f) Press(GameManager::LeaveCar);
-            Seconds(std::max(moment - 4.5f, 0.0f));
-            pooled ? vehicle->SetActive(false) : vehicle->Destroy();
-            Frames(2);
-            ASSERT_TRUE(player);
-            ExpectOnFoot();
+    // How to get at each kind, and the seconds from the press by which he sits in it.
+    const struct {
+        const char* name;
+        std::function<Object&()> park;
+        Ref<Object> GameManager::*button;
+        GameManager::Request enter;
+        float seated;
+    } kinds[] = {
+        {"car", [&]() -> Object& { return *ParkCar(kZero).doors[0].exit; }, &GameManager::getInVehicle,
+         GameManager::EnterCar, 4.5f},
+        {"bike", [&]() -> Object& { return *ParkBike(kZero).leftHandleTrigger; }, &GameManager::getInVehicle,
+         GameManager::EnterCar, 2.5f},
+        {"helicopter", [&]() -> Object& { return *ParkHeli(kZero).exitPoint; }, &GameManager::getInHelic,
+         GameManager::EnterHeli, 1.5f},
+        {"tank", [&]() -> Object& { return *ParkTank(kZero).exitPoint; }, &GameManager::getInTank,
+         GameManager::EnterTank, 1.5f},
+        {"boat", [&]() -> Object& { return *ParkBoat(kZero).Self().Find("BoatHandle"); }, &GameManager::getInBoat,
+         GameManager::EnterBoat, 0.5f},
+    };
+    for (const auto& [name, park, button, enter, seated] : kinds) {
+        for (const bool pooled : {true, false}) {
+            for (float moment = 0.1f; moment < 2.0f * seated + 1.0f; moment += 0.3f) {
+                SCOPED_TRACE(testing::Message() << name << (pooled ? " pooled" : " destroyed") << " at " << moment);
+                PressAt(park(), hub.Get()->*button, enter);
+                Seconds(std::min(moment, seated));
+                if (moment > seated) Press(static_cast<GameManager::Request>(enter + 1));
+                Seconds(std::max(moment - seated, 0.0f));
+                pooled ? vehicle->SetActive(false) : vehicle->Destroy();
+                Frames(2);
+                ASSERT_TRUE(player);
+                ExpectOnFoot();
+                if (vehicle) vehicle->Destroy();
+                Frames(1);
+            }
         }
     }
 }
@@ -164,6 +191,22 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
     for (const float ahead : {-2.0f, 40.0f}) {
         EXPECT_TRUE(camera.InView(Bounds::Around(vehicle->ToWorld(kForward * ahead), kZero))) << ahead;
     }
+}
+
+TEST_F(Entry, TheBikeCameraHoldsADraggedViewForTwoSecondsAndThenSwingsBackBehind) {
+    drive->FastIn(Kind::Bike, ParkBike(kZero).Self());
+    const VehicleCamera& camera = *hub->vehicleCamera;
+    const auto offAxis = [&] { return DeltaAngle(vehicle->Euler().y, camera.Self().Euler().y); };
+    Seconds(1);
+    EXPECT_NEAR(offAxis(), 0.0f, 1.0f);
+
+    hub->vehicleCamera->OnDrag({.delta = Vec2{450, 0}});
+    Seconds(1);
+    EXPECT_GT(offAxis(), 80.0f) << "a drag of 450 pixels turns it by 90 degrees";
+    Seconds(0.9f);
+    EXPECT_GT(offAxis(), 85.0f);
+    Seconds(1.5f);
+    EXPECT_NEAR(offAxis(), 0.0f, 2.0f);
 }
 
 }  // namespace

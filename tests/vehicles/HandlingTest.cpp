@@ -47,7 +47,10 @@ TEST_P(Handling, MeetsItsFigures) {
     const Vec3 brakePoint = vehicle->Position();
     Pedals(-1);
     RunUntil([&] { return Kmh() < 4; }, 10);
-    EXPECT_LT(Distance(brakePoint, vehicle->Position()), stopsWithin);
+    const float stop = Distance(brakePoint, vehicle->Position());
+    EXPECT_LT(stop, stopsWithin);
+    RecordProperty("seconds_to_100", std::to_string(sprint));
+    RecordProperty("metres_to_stop", std::to_string(stop));
 
     // A city corner.
     SpeedUpTo(45);

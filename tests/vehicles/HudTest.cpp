@@ -3,6 +3,7 @@
 #include "platform/ui/Widget.h"
 #include "population/traffic/AIVehicle.h"
 #include "support/EngineTest.h"
+#include "vehicles/hud/CarHP.h"
 #include "vehicles/hud/GaugeColors.h"
 #include "vehicles/hud/Tachometer.h"
 
@@ -39,6 +40,27 @@ TEST_F(VehicleHud, ShowsTheGearByTheKindOfGearbox) {
         EXPECT_EQ(speed.text, std::to_string(static_cast<int>(c.speed)));
     }
     EXPECT_NEAR(hud.Euler().z, 270.0f, 0.01f);
+}
+
+TEST_F(VehicleHud, ColoursTheHealthBarByWhatIsLeft) {
+    const struct {
+        float left;
+        Color color;
+    } cases[] = {{1, kGaugeGreen},      {0.5f, kGaugeGreen}, {0.49f, kGaugeYellow},
+                 {0.21f, kGaugeYellow}, {0.2f, kGaugeRed},   {0, kGaugeRed}};
+    Object& hud = Object::Create("hud");
+    hud.Add<Widget>();
+    auto& bar = hud.Add<CarHP>();
+    bar.hp = hud.Add<Image>();
+    bar.car = Object::Create("car").Add<AIVehicle>();
+    bar.car->SetEnabled(false);
+    bar.car->health = 200;
+    for (const auto& [left, color] : cases) {
+        bar.car->mHealth = left * bar.car->health;
+        Frames(1);
+        EXPECT_EQ(bar.hp->color, color) << left;
+        EXPECT_NEAR(bar.hp->fillAmount, left, 1e-5f);
+    }
 }
 
 }  // namespace
