@@ -114,5 +114,26 @@ TEST_F(SitesTest, EachHiddenTargetCountsOnceAndTheLastPays) {
     EXPECT_EQ(Progress().money, 100000);
 }
 
+TEST_F(SitesTest, APartnerShownAgainListensOnce) {
+    StartOnEmptyStreet({.money = 3000});
+    PartnerManager& agency = *PartnerManager::inst;
+    agency.BuyPartner();
+    agency.WarpPartner();
+    AIManager& partner = *agency.partner->aiManager;
+    StatesManager& first = *Citizen(Ahead(30, 7), AIAgressive::passive).states;
+    StatesManager& second = *Citizen(Ahead(30, -7), AIAgressive::passive).states;
+    agency.HidePartner(true);
+    agency.HidePartner(false);
+    agency.AddPartner();
+    agency.WarpPartner();
+    Frames(2);
+    Player().targetEvent(first, false);
+    ASSERT_EQ(partner.target.Get(), &first);
+    for (int hit = 0; hit < 4; ++hit) Player().targetEvent(second, true);
+    EXPECT_EQ(partner.target.Get(), &first) << "he keeps his target for four of the player's hits on others";
+    Player().targetEvent(second, true);
+    EXPECT_EQ(partner.target.Get(), &second);
+}
+
 }  // namespace
 }  // namespace Corvid
