@@ -42,14 +42,17 @@ class TrafficWatch {
 public:
     static constexpr float kInterval = 0.5f;  ///< Seconds.
 
+    static constexpr float kStuckAfter = 30.0f;  ///< Seconds.
+
     int trips = 0;
+    int longTrips = 0;     ///< Watched for long enough to have been stuck.
     float watched = 0.0f;  ///< Seconds, over all trips.
+    float longest = 0.0f;
     std::vector<Vec3> stuck, strayed;
 
     void Look() {
         constexpr float kMovedAway = 30.0f;
         constexpr float kStandingRadius = 4.0f;
-        constexpr float kStuckAfter = 30.0f;
         std::erase_if(underWay_, [](const auto& entry) { return !entry.first->Self().IsActive(); });
         for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
             if (car->vehicleStatus != VehicleStatus::AI) continue;
@@ -62,6 +65,8 @@ public:
             trip.last = place;
             trip.standing += kInterval;
             watched += kInterval;
+            longest = std::max(longest, trip.length += kInterval);
+            if (trip.length > kStuckAfter && !std::exchange(trip.counted, true)) ++longTrips;
             if (Distance(trip.anchor, place) > kStandingRadius)
                 std::tie(trip.anchor, trip.standing) = std::pair(place, 0);
             if (trip.standing > kStuckAfter && !std::exchange(trip.stuck, true)) stuck.push_back(place);
@@ -74,6 +79,8 @@ private:
         std::optional<Vec3> last;
         Vec3 anchor;
         float standing = 0.0f;
+        float length = 0.0f;
+        bool counted = false;  ///< Among the long trips.
         bool stuck = false;
         bool strayed = false;
     };
@@ -145,11 +152,14 @@ TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
     }
     const auto runOver = std::ranges::count(Services::Get().analytics.Events(), AnalyticsEvent::PEOPLE_DEATH);
     std::cout << traffic.trips << " trips of " << traffic.watched / static_cast<float>(traffic.trips)
-              << " s on average by " << cars.size() << " pooled cars, " << traffic.stuck.size() << " stuck, "
+              << " s on average (" << traffic.longTrips << " longer than 30 s, the longest " << traffic.longest
+              << " s) by " << cars.size() << " pooled cars, " << traffic.stuck.size() << " stuck, "
               << traffic.strayed.size() << " off the road; " << runOver << " run over; " << inWalls.size()
               << " sightings inside walls; never fewer than " << fewestWalkers << " walkers\n";
     EXPECT_GT(traffic.trips, 50);
-    EXPECT_LE(std::ssize(traffic.stuck), traffic.trips / 10) << testing::PrintToString(traffic.stuck);
+    // A trip that is shorter than the wait could not have been stuck, so only the long ones are the measure.
+    EXPECT_GT(traffic.longTrips, 10);
+    EXPECT_LE(std::ssize(traffic.stuck), traffic.longTrips / 10) << testing::PrintToString(traffic.stuck);
     EXPECT_TRUE(traffic.strayed.empty()) << testing::PrintToString(traffic.strayed);
     EXPECT_TRUE(inWalls.empty()) << testing::PrintToString(inWalls);
     EXPECT_GT(fewestWalkers, 0);
