@@ -1,5 +1,6 @@
 #include "core/progress/ProfileKeys.h"
 #include "core/weapons/VehicleHit.h"
+#include "platform/physics/Collider.h"
 #include "platform/store/Store.h"
 #include "population/PopulationTest.h"
 #include "population/gangs/AITankScene.h"
@@ -7,6 +8,7 @@
 #include "population/gangs/BandObject.h"
 #include "population/partner/PartnerManager.h"
 #include "population/people/MissionEnemy.h"
+#include "population/world/CollidersOnMap.h"
 #include "population/world/ShootingAch.h"
 
 namespace Corvid {
@@ -112,6 +114,50 @@ TEST_F(SitesTest, EachHiddenTargetCountsOnceAndTheLastPays) {
     std::ranges::for_each(left, shoot);
     EXPECT_EQ(Store::GetInt(Keys::kTargetsFound), ShootingAch::kCount);
     EXPECT_EQ(Progress().money, 100000);
+}
+
+TEST_F(SitesTest, APartnerShownAgainListensOnce) {
+    StartOnEmptyStreet({.money = 3000});
+    PartnerManager& agency = *PartnerManager::inst;
+    agency.BuyPartner();
+    agency.WarpPartner();
+    AIManager& partner = *agency.partner->aiManager;
+    StatesManager& first = *Citizen(Ahead(30, 7), AIAgressive::passive).states;
+    StatesManager& second = *Citizen(Ahead(30, -7), AIAgressive::passive).states;
+    agency.HidePartner(true);
+    agency.HidePartner(false);
+    agency.AddPartner();
+    agency.WarpPartner();
+    Frames(2);
+    Player().targetEvent(first, false);
+    ASSERT_EQ(partner.target.Get(), &first);
+    for (int hit = 0; hit < 4; ++hit) Player().targetEvent(second, true);
+    EXPECT_EQ(partner.target.Get(), &first) << "he keeps his target for four of the player's hits on others";
+    Player().targetEvent(second, true);
+    EXPECT_EQ(partner.target.Get(), &second);
+}
+
+TEST_F(SitesTest, PropsCollideOnlyInTheAreaWhereThePlayerIs) {
+    StartGame({.emptyStreets = true});
+    const auto& areas = FindByType<CollidersOnMap>()->areas;
+    const auto on = [](const Ref<Collider>& collider) { return collider && collider->IsEnabled(); };
+    for (const int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        const auto next = std::ranges::find_if(areas, [](const auto& area) {
+            return !area.areaEnable && !area.colliders.empty() && !area.planeCoord.Contains(PlayerPosition());
+        });
+        ASSERT_NE(next, areas.end());
+        PutPlayerAt(At(next->area->Position()));
+        Frames(3);
+        EXPECT_TRUE(std::ranges::all_of(next->colliders, on));
+        for (const auto& other : areas) {
+            if (&other == &*next) continue;
+            for (const auto& collider : other.colliders) {
+                const bool shared = std::ranges::find(next->colliders, collider) != next->colliders.end();
+                EXPECT_TRUE(shared || !on(collider)) << collider->Self().name;
+            }
+        }
+    }
 }
 
 }  // namespace

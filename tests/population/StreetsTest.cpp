@@ -1,10 +1,13 @@
 #include <map>
 #include <set>
 
+#include "core/hub/Layer.h"
 #include "frontend/services/AnalyticsEvent.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Services.h"
 #include "population/PopulationTest.h"
+#include "population/people/MissionEnemy.h"
 
 namespace Corvid {
 namespace {
@@ -39,13 +42,17 @@ class TrafficWatch {
 public:
     static constexpr float kInterval = 0.5f;  ///< Seconds.
 
+    static constexpr float kStuckAfter = 30.0f;  ///< Seconds.
+
     int trips = 0;
+    int longTrips = 0;     ///< Watched for long enough to have been stuck.
+    float watched = 0.0f;  ///< Seconds, over all trips.
+    float longest = 0.0f;
     std::vector<Vec3> stuck, strayed;
 
     void Look() {
         constexpr float kMovedAway = 30.0f;
         constexpr float kStandingRadius = 4.0f;
-        constexpr float kStuckAfter = 30.0f;
         std::erase_if(underWay_, [](const auto& entry) { return !entry.first->Self().IsActive(); });
         for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
             if (car->vehicleStatus != VehicleStatus::AI) continue;
@@ -57,6 +64,9 @@ public:
             }
             trip.last = place;
             trip.standing += kInterval;
+            watched += kInterval;
+            longest = std::max(longest, trip.length += kInterval);
+            if (trip.length > kStuckAfter && !std::exchange(trip.counted, true)) ++longTrips;
             if (Distance(trip.anchor, place) > kStandingRadius)
                 std::tie(trip.anchor, trip.standing) = std::pair(place, 0);
             if (trip.standing > kStuckAfter && !std::exchange(trip.stuck, true)) stuck.push_back(place);
@@ -69,6 +79,8 @@ private:
         std::optional<Vec3> last;
         Vec3 anchor;
         float standing = 0.0f;
+        float length = 0.0f;
+        bool counted = false;  ///< Among the long trips.
         bool stuck = false;
         bool strayed = false;
     };
@@ -76,35 +88,80 @@ private:
     std::map<const AIVehicle*, Trip> underWay_;
 };
 
-class StreetsTest : public PopulationTest {
-protected:
-    static int InWorld(Census census) {
-        return static_cast<int>(
-            std::ranges::count(FindAllByType<DestroyGameObject>(), census, &DestroyGameObject::CountedAs));
+/// The people and traffic that have come into the world since the start, told apart by what each one is rather than
+/// by the count that its arrival raised.
+class Newcomers {
+public:
+    Newcomers() {
+        for (const DestroyGameObject* present : FindAllByType<DestroyGameObject>(Search::All)) {
+            if (present->Self().Parent() != &PoolerForAI::instance->Self()) before_.emplace_back(present->Self());
+        }
     }
+
+    int Count(Census census) const {
+        return static_cast<int>(std::ranges::count_if(FindAllByType<DestroyGameObject>(), [&](const auto* one) {
+            return std::ranges::find(before_, &one->Self(), &Ref<Object>::Get) == before_.end() &&
+                   KindOf(one->Self()) == census;
+        }));
+    }
+
+private:
+    static Census KindOf(const Object& one) {
+        if (const auto* car = one.Get<AIVehicle>()) return car->policeAI ? Census::PoliceCars : Census::Vehicles;
+        const auto* person = one.Get<AIManager>();
+        if (!person || person->states->fraction == Fraction::Friend || one.Get<MissionEnemy>()) return Census::None;
+        return person->policeAI ? Census::Police : Census::Humans;
+    }
+
+    std::vector<Ref<Object>> before_;  ///< Emptied, and so never matched, once destroyed.
 };
+
+/// Whether a person on his feet stands inside a building or any other solid part of the scenery.
+bool InsideScenery(const AIManager& person) {
+    constexpr float kChest = 1.1f;
+    constexpr float kCore = 0.1f;
+    if (person.dead || person.states->curState == CharState::car) return false;
+    return !Physics::OverlapSphere(person.Self().Position() + kUp * kChest, kCore, MaskOf(Layer::kScenery)).empty();
+}
+
+class StreetsTest : public PopulationTest {};
 
 TEST_F(StreetsTest, TrafficFlowsForTenMinutesAndTheCountsStayTrue) {
     StartGame({});
     TrafficWatch traffic;
+    const Newcomers newcomers;
+    std::set<const Object*> cars;
+    std::vector<Vec3> inWalls;
     int fewestWalkers = Hub().maxHumans;
     for (int minute = 0; minute < 10; ++minute) {
         PutPlayerAt(Island().missions.at(minute).player);
         for (float time = 0.0f; time < 60.0f; time += TrafficWatch::kInterval) {
             Seconds(TrafficWatch::kInterval);
             traffic.Look();
-            ASSERT_EQ(Hub().currentVehicles, InWorld(Census::Vehicles));
-            ASSERT_EQ(Hub().currentHumans, InWorld(Census::Humans));
+            ASSERT_EQ(Hub().currentVehicles, newcomers.Count(Census::Vehicles));
+            ASSERT_EQ(Hub().currentHumans, newcomers.Count(Census::Humans));
+            for (const AIManager* person : FindAllByType<AIManager>()) {
+                if (InsideScenery(*person)) inWalls.push_back(person->Self().Position());
+            }
+            for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
+                if (car->vehicleStatus == VehicleStatus::AI) cars.insert(&car->Self());
+            }
         }
         const auto walkers = std::ranges::count(FindAllByType<AIManager>(), AIStates::walk, &AIManager::aiState);
         fewestWalkers = std::min(fewestWalkers, static_cast<int>(walkers));
     }
     const auto runOver = std::ranges::count(Services::Get().analytics.Events(), AnalyticsEvent::PEOPLE_DEATH);
-    std::cout << traffic.trips << " trips, " << traffic.stuck.size() << " stuck, " << traffic.strayed.size()
-              << " off the road; " << runOver << " run over; never fewer than " << fewestWalkers << " walkers\n";
+    std::cout << traffic.trips << " trips of " << traffic.watched / static_cast<float>(traffic.trips)
+              << " s on average (" << traffic.longTrips << " longer than 30 s, the longest " << traffic.longest
+              << " s) by " << cars.size() << " pooled cars, " << traffic.stuck.size() << " stuck, "
+              << traffic.strayed.size() << " off the road; " << runOver << " run over; " << inWalls.size()
+              << " sightings inside walls; never fewer than " << fewestWalkers << " walkers\n";
     EXPECT_GT(traffic.trips, 50);
-    EXPECT_LE(std::ssize(traffic.stuck), traffic.trips / 10) << testing::PrintToString(traffic.stuck);
+    // A trip that is shorter than the wait could not have been stuck, so only the long ones are the measure.
+    EXPECT_GT(traffic.longTrips, 10);
+    EXPECT_LE(std::ssize(traffic.stuck), traffic.longTrips / 10) << testing::PrintToString(traffic.stuck);
     EXPECT_TRUE(traffic.strayed.empty()) << testing::PrintToString(traffic.strayed);
+    EXPECT_TRUE(inWalls.empty()) << testing::PrintToString(inWalls);
     EXPECT_GT(fewestWalkers, 0);
     EXPECT_LT(runOver, 10) << "up to about one a minute steps in front of a car, depending on the draws";
     EXPECT_EQ(Police().stars, 0);

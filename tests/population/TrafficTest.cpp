@@ -1,6 +1,7 @@
 #include "core/hub/Tag.h"
 #include "population/PopulationTest.h"
 #include "vehicles/entry/BikeComponents.h"
+#include "vehicles/entry/DriveVehicle.h"
 
 namespace Corvid {
 namespace {
@@ -75,6 +76,44 @@ TEST_F(TrafficTest, ACarOrBikeStopsForThePlayerAndCanBeTaken) {
         EXPECT_TRUE(RunUntil([&] { return car.vehicleStatus == VehicleStatus::Player; }, 10));
         EXPECT_TRUE(RunUntil([&] { return driver.aiState == AIStates::run; }, 5));
     }
+}
+
+TEST_F(TrafficTest, NoReturnTakesACarFromUnderThePlayer) {
+    for (const PoolObjs kind : {PoolObjs::vehicles, PoolObjs::polVeh}) {
+        StartOnEmptyStreet();
+        Object& car = *Pools().TakeFromPool(kind, Ahead(8));
+        Player().Self().Need<DriveVehicle>().FastIn(DriveVehicle::Vehicle::Car, car);
+        Frames(2);
+        car.Need<DestroyGameObject>().Pooling();
+        EXPECT_TRUE(car.IsActive());
+        EXPECT_TRUE(Player().Self().IsWithin(car));
+        EXPECT_EQ(Police().curPoliceCars, 0);
+        EXPECT_EQ(Hub().currentVehicles, 0);
+    }
+}
+
+TEST_F(TrafficTest, ABikeSinksOrBlowsUpWithoutCarSeats) {
+    AIVehicle& bike = OneCar(Kind::Bike);
+    const auto& rider = OccupantsOf(bike.Self()).at(0)->Need<AIManager>();
+    const float water = Hub().waterLevel;
+    bike.inWater = true;
+    bike.Self().Place(bike.Self().Position().WithY(water - 1.0f), bike.Self().Rotation());
+    Frames(2);
+    EXPECT_FALSE(rider.Self().IsWithin(bike.Self()));
+    EXPECT_NE(rider.aiState, AIStates::inCar);
+    bike.Self().Place(bike.Self().Position().WithY(water - 6.0f), bike.Self().Rotation());
+    Frames(2);
+    EXPECT_FALSE(bike.Self().IsActive());
+    EXPECT_EQ(Hub().currentVehicles, 0);
+    EXPECT_EQ(Hub().currentHumans, 1) << "the rider swims on";
+
+    auto& empty = Pools().TakeFromPool(PoolObjs::vehicles, Ahead(10))->Need<AIVehicle>();
+    ASSERT_TRUE(OccupantsOf(empty.Self()).empty());
+    empty.Init();
+    empty.HitVehicle(empty.health * 2.0f, &Player(), Fraction::Friend);
+    Frames(2);
+    EXPECT_FALSE(empty.Self().IsActive());
+    EXPECT_EQ(Hub().currentVehicles, 0);
 }
 
 }  // namespace
