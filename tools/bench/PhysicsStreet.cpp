@@ -15,8 +15,8 @@ namespace PhysicsStreet {
 namespace {
 
 constexpr int kColumns = 120;
-constexpr float kSpacing = 8.0f;        ///< Metres between posts.
-constexpr float kPushAcceleration = 5;  ///< Metres a second squared.
+constexpr float kSpacing = 8.0f;           ///< Metres between posts.
+constexpr float kPushAcceleration = 5.0f;  ///< Metres a second squared.
 constexpr int kStepsEachWay = 150;
 
 }  // namespace
@@ -28,7 +28,7 @@ Platform::Vec3 StaticAt(int n) {
     return {column * kSpacing, kPostSize.y * 0.5f, row * kSpacing};
 }
 
-/// In the lanes between the posts, a few steps apart.
+/// One to each lane between the posts, side by side.
 Platform::Vec3 MoverAt(int n) {
     return {(static_cast<float>(n) - kMovers / 2 + 0.5f) * kSpacing, kMoverSize.y * 0.5f, 0.0f};
 }
