@@ -15,6 +15,7 @@ namespace PhysicsStreet {
 namespace {
 
 constexpr int kColumns = 120;
+constexpr int kRows = kStatics / kColumns;
 constexpr float kSpacing = 8.0f;           ///< Metres between posts.
 constexpr float kPushAcceleration = 5.0f;  ///< Metres a second squared.
 constexpr int kStepsEachWay = 150;
@@ -23,14 +24,15 @@ constexpr int kStepsEachWay = 150;
 
 Platform::Vec3 StaticAt(int n) {
     if (n == 0) return {0.0f, -0.5f, 0.0f};
-    const float column = static_cast<float>(n % kColumns) - kColumns / 2;
-    const float row = static_cast<float>(n / kColumns) - kStatics / kColumns / 2;
-    return {column * kSpacing, kPostSize.y * 0.5f, row * kSpacing};
+    const int column = n % kColumns - kColumns / 2;
+    const int row = n / kColumns - kRows / 2;
+    return {static_cast<float>(column) * kSpacing, kPostSize.y * 0.5f, static_cast<float>(row) * kSpacing};
 }
 
 /// One to each lane between the posts, side by side.
 Platform::Vec3 MoverAt(int n) {
-    return {(static_cast<float>(n) - kMovers / 2 + 0.5f) * kSpacing, kMoverSize.y * 0.5f, 0.0f};
+    const int lane = n - kMovers / 2;
+    return {(static_cast<float>(lane) + 0.5f) * kSpacing, kMoverSize.y * 0.5f, 0.0f};
 }
 
 Platform::Vec3 Push(int n, int step) {
