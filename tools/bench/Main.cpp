@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench/PhysicsStreet.h"
 #include "bench/Scenarios.h"
 #include "platform/app/Engine.h"
 #include "platform/app/Window.h"
@@ -18,10 +19,12 @@ struct Request {
     std::string scenario;
     int people = 200;
     int vehicles = 40;
+    int inactive = 10000;
     bool json = false;
 };
 
 std::vector<Figure> Measure(const Request& request) {
+    if (request.scenario == "physics") return Physics(request.inactive);
     const bool draws = request.scenario != "crowd";
     std::optional<Window> window;
     std::optional<Painter> painter;
@@ -53,12 +56,20 @@ void Print(const std::vector<Figure>& figures, bool json) {
 
 int main(int argc, char** argv) try {
     Bench::Request request;
-    CLI::App parser("Measures the real game under the autopilot, at 1280x720 and without a display.");
-    parser.add_option("scenario", request.scenario, "street and chase draw every frame; crowd draws none")
+    CLI::App parser(
+        "Measures the real game under the autopilot, at 1280x720 and without a display, or the engine's physics "
+        "alone.");
+    parser
+        .add_option("scenario", request.scenario,
+                    "street and chase draw every frame; crowd draws none; physics steps a scene in Bullet alone and "
+                    "through the engine")
         ->required()
-        ->check(CLI::IsMember({"street", "chase", "crowd"}));
+        ->check(CLI::IsMember({"street", "chase", "crowd", "physics"}));
     parser.add_option("--people", request.people, "For crowd")->check(CLI::Range(0, 2000))->capture_default_str();
     parser.add_option("--vehicles", request.vehicles, "For crowd")->check(CLI::Range(0, 400))->capture_default_str();
+    parser.add_option("--inactive", request.inactive, "For physics: switched-off bodies added in its second half")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
     parser.add_flag("--json", request.json, "Print one JSON object");
     CLI11_PARSE(parser, argc, argv);
 

@@ -6,6 +6,8 @@
 #include "platform/base/Fatal.h"
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -45,12 +47,30 @@ SDL_Window* Open(const std::string& title, Vec2 size, Window::Mode mode) {
     return window;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps every library loaded so far until the end. The graphics driver is unloaded with its window, and what its
+/// globals still pointed at would then read as leaked.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name[0] == '\0') return 0;  // The program itself.
+            if (void* handle = dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+
 SDL_GLContext CreateContext(SDL_Window* window) {
 #ifdef __SANITIZE_ADDRESS__
     // The graphics driver never frees some of what it sets up here.
     const __lsan::ScopedDisabler driversOwnLeaks;
-#endif
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    KeepLibrariesLoaded();
+    return context;
+#else
     return SDL_GL_CreateContext(window);
+#endif
 }
 
 }  // namespace

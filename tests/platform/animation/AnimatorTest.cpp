@@ -95,6 +95,20 @@ TEST_F(AnimatorTest, ABlendFollowsItsParameterAndHoldsBeyondItsEnds) {
     }
 }
 
+TEST_F(AnimatorTest, ADampedParameterSettlesInAboutItsTimeWithoutOvershooting) {
+    Animator& animator = Figure({{.states = {{"Move", Motion::Blend("speed", {{{0.0f}, Held(0.0f)}})}}}});
+    std::vector<float> values;
+    for (int frame = 0; frame < 60; ++frame) {
+        animator.SetFloat("speed", 1.0f, 0.5f, Engine::kFrameTime);
+        values.push_back(animator.GetFloat("speed"));
+        Frames(1);
+    }
+    EXPECT_NEAR(values[14], 0.6f, 0.1f) << "a quarter of a second on";
+    EXPECT_NEAR(values[29], 0.9f, 0.05f) << "after its time";
+    EXPECT_NEAR(values.back(), 1.0f, 0.01f);
+    EXPECT_TRUE(std::ranges::is_sorted(values) && values.back() <= 1.0f);
+}
+
 TEST_F(AnimatorTest, UnseenItKeepsItsPoseWhileEventsAndHooksGoOn) {
     Animator& animator = Figure({{.states = {{"Swing", Bend(0.0f, 60.0f).Loop().Send(0.4f, "Strike")}}}});
     animator.isSeen = [] { return false; };

@@ -1,4 +1,6 @@
 #include "PictureTest.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -163,31 +165,60 @@ TEST_F(Drawing, ATargetKeepsItsAlphaAndBlendsRightInTheOverlay) {
     EXPECT_TRUE(Looks(picture.At(90, 60).ToColor(), kBlue)) << "clipped";
 }
 
-struct Mover : Component {
-    Ref<Object> follower;
+/// Moves itself 0.2 m to the right in each step.
+struct Stepper : Component {
+    void OnStep() override { Self().SetPosition(Self().Position() + kRight * 0.2f); }
+};
 
-    void OnStep() override {
-        Self().SetPosition(Self().Position() + kRight * 0.2f);
-        follower->SetPosition(kRight * Self().Position().x);
-    }
+/// Keeps level with its target along x, as a follow camera does in its steps.
+struct Chaser : Component {
+    Ref<Object> target;
+
+    void OnStep() override { Self().SetPosition(kRight * target->Position().x); }
 };
 
 TEST_F(Drawing, ACameraThatFollowsASteppedThingGlidesEvenly) {
     camera.orthographicSize = 2.5f;  // A frame's way is 4 pixels, and a step's 4.8.
-    Card({0, 2, 10}, kRed).Self().Add<Mover>().follower = camera.Self();
-    Card({-48, -50, 10}, kGreen, 50);
     const auto covered = [](const Bitmap& picture, int y) {
         return std::count_if(&picture.pixels[y * picture.width], &picture.pixels[(y + 1) * picture.width],
                              [](Color32 pixel) { return pixel.r + pixel.g > 128; });
     };
-    Frames(3);
-    auto scenery = covered(painter.Capture(), 30);
-    for (int frame = 0; frame < 14; ++frame) {
-        engine.Frame(Engine::kFrameTime, [&] {
-            const Bitmap picture = painter.Capture();
-            EXPECT_EQ(std::exchange(scenery, covered(picture, 30)) - covered(picture, 30), 4);
-            EXPECT_TRUE(picture.At(56, 100).r > 128 && picture.At(103, 100).r > 128) << "the followed thing wanders";
-        });
+    const auto leftEdge = [](const Bitmap& picture, int y) {
+        const Color32* row = &picture.pixels[y * picture.width];
+        return std::find_if(row, row + picture.width, [](Color32 pixel) { return pixel.r > 128; }) - row;
+    };
+    Card({-48, -50, 10}, kGreen, 50);
+    const struct {
+        const char* name;
+        std::function<void(Object&)> move;
+    } movers[] = {
+        {"moved in its steps", [](Object& thing) { thing.Add<Stepper>(); }},
+        {"carried by physics",
+         [](Object& thing) {
+             thing.Add<BoxCollider>();
+             thing.Add<Body>({.useGravity = false}).SetVelocity(kRight * 10.0f);
+         }},
+    };
+    for (const auto& [name, move] : movers) {
+        SCOPED_TRACE(name);
+        camera.Self().SetPosition(kZero);
+        Object& thing = Card({0, 2, 10}, kRed).Self();
+        move(thing);
+        camera.Self().Add<Chaser>().target = thing;
+        Frames(3);
+        Bitmap picture = painter.Capture();
+        auto scenery = covered(picture, 30);
+        const auto edge = leftEdge(picture, 100);
+        for (int frame = 0; frame < 14; ++frame) {
+            engine.Frame(Engine::kFrameTime, [&] {
+                picture = painter.Capture();
+                EXPECT_EQ(std::exchange(scenery, covered(picture, 30)) - covered(picture, 30), 4);
+                EXPECT_EQ(leftEdge(picture, 100), edge) << "the followed thing wanders";
+            });
+        }
+        thing.Destroy();
+        camera.Self().Get<Chaser>()->Destroy();
+        Frames(1);
     }
 }
 
