@@ -67,7 +67,7 @@ const Chapter kStory[] = {
      {{Pica, "His captains are celebrating at the club. On my tab.", kPhones},
       {You, "Am I on the guest list?"},
       {Pica, "You're the surprise. Ten men, under the red arrows. Mind the dancers: lose as many of those and we're finished."}},
-     "Ten armed men at close quarters. Body armour and an automatic gun will help."},
+     "Ten armed men at close quarters. Bring an automatic gun: there are rounds and vests about the room."},
 
     {Type::HeliPoints, Caper::HelicopterFlight, "As the Crow Flies", 8000, Sound::MissionDrive,
      {{Wren, "Gannet's gone to ground, so we'll look from the air. Ever flown a helicopter?"},

@@ -70,8 +70,8 @@ void AddOffers(Object& screen, GameMenu& menu, PlayerManager& player) {
     OnClick(free.no, menu, &GameMenu::CloseFreePanel);
 
     const Prompt twice = AddPrompt(screen, "Double money panel",
-                                   {"Double your money", Symbol::kVideo, "Watch a short ad, and this job pays twice.",
-                                    "Watch", "No thanks", kPaying});
+                                   {"Double your money", Symbol::kVideo,
+                                    "Watch a short ad, and this mission pays twice.", "Watch", "No thanks", kPaying});
     player.panelAD = twice.modal.root;
     OnClick(twice.yes, menu, &GameMenu::WatchAD);
     OnClick(twice.no, menu, &GameMenu::CloseAD);

@@ -12,6 +12,7 @@
 #include "missions/battles/Helicopter.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/route/CarLine.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
@@ -41,11 +42,14 @@ bool IsInAction() {
            !Physics::Raycast(camera.Position(), camera.Forward(), 6.0f, MaskOf(Layer::kScenery));
 }
 
-/// At the walkthrough's highlight, or on foot at the first shot after it.
+/// At the walkthrough's highlight, or on foot at the first shot after it. When that moment never comes, the view
+/// fails the run, and the views after it are still taken.
 void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
     Autopilot pilot;
-    ComeTo(pilot, walkthrough.type);
-    AcceptMission(pilot);
+    StartGame(ProfileFor(walkthrough));
+    if (!GoToStartPoint(pilot, walkthrough.type) || !AcceptMission(pilot)) {
+        return Log::Error("mission-{}: the mission was never begun", NameOf(walkthrough.type));
+    }
     const float moment = Time::Now() + walkthrough.highlight;
     pilot.afterFrame = [&] {
         if (Time::Now() >= moment && IsInAction() && (!walkthrough.posed || walkthrough.posed())) throw Pictured{};
@@ -53,8 +57,10 @@ void ShootMidPlay(Stage& stage, const Walkthrough& walkthrough) {
     try {
         walkthrough.win(pilot);
     } catch (const Pictured&) {
-        stage.Shoot();
+        return stage.Shoot();
     }
+    Log::Error("mission-{}: no picture, since its moment had not come when the play ended {:.0f} s in",
+               NameOf(walkthrough.type), Time::Now() - moment + walkthrough.highlight);
 }
 
 const std::deque<View> kMidPlay = [] {

@@ -3,6 +3,7 @@
 #include "content/missions/levels/Gunmen.h"
 #include "content/missions/levels/Supplies.h"
 #include "core/character/StatesManager.h"
+#include "core/weapons/Weapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Light.h"
@@ -17,12 +18,23 @@ constexpr Color kGels[] = {Color::Hex(0xFF4FA3), Color::Hex(0x39D5F2), Color::He
 constexpr float kBeat = 0.5f;       ///< Seconds.
 constexpr float kRigHeight = 1.7f;  ///< Metres above the venue's lights.
 constexpr float kBeamLength = 8.0f;
-constexpr int kCaptainsToughness = 2;  ///< Times a gunman's health.
+constexpr int kCaptainsToughness = 4;  ///< Times a gunman's health.
 constexpr int kWomen = 2;              ///< The first of the dancers' looks.
 
 // Metres, in the noise and the dark.
-constexpr float kEarshot = 8.0f;
-constexpr float kSight = 11.0f;
+constexpr float kEarshot = 5.0f;
+constexpr float kSight = 8.0f;
+
+/// In the room's frame: one of each by the door and by the stage, and magazines along the way, since ten captains take
+/// more rounds than most players carry.
+const std::vector<Supply> kSupplies = {{Items::health, {-11, -9}},
+                                       {Items::armor, {8.5f, -11}},
+                                       {Items::health, {5.5f, 11.3f}},
+                                       {Items::armor, {-5.5f, 11.3f}},
+                                       {Items::ammo, {-4, -10}, WeaponId::kApc9},
+                                       {Items::ammo, {4, -10}, WeaponId::kApc9},
+                                       {Items::ammo, {-8, -1}, WeaponId::kApc9},
+                                       {Items::ammo, {7.5f, 4}, WeaponId::kApc9}};
 
 /// So that the gang wakes a few at a time, and the dancing goes on in the line of fire.
 void Deafen(Object& root, int /*look*/) {
@@ -85,8 +97,7 @@ void AddClub(const Backstage& backstage) {
     const Terms terms = TermsOf(RepeatMissions::NightClub);
     std::vector<Template> dancers = PersonTemplates(Role::Dancer, backstage.scene.aiCatalogue);
     std::ranges::rotate(dancers, dancers.begin() + kWomen);
-    const Template supplies =
-        SuppliesAt(backstage, club.room.pose, {{Items::health, {-11, -9}}, {Items::armor, {8.5f, -11}}});
+    const Template supplies = SuppliesAt(backstage, club.room.pose, kSupplies);
     const Template party = [supplies](Object& root) {
         supplies(root);
         AddLightShow(root);

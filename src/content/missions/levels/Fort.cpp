@@ -12,7 +12,7 @@ namespace {
 
 using Side = HeliBattleBorder::Side;
 
-constexpr float kLoneHealth = 4600.0f;
+constexpr float kLoneHealth = 6500.0f;
 constexpr float kPairHealth = 3200.0f;
 constexpr float kSecondIsLate = 17.0f;  ///< Seconds.
 constexpr float kBorderThickness = 4.0f;
@@ -45,11 +45,11 @@ void AddBorder(Object& root, Side side, Vec3 outwards) {
     border.Add<HeliBattleBorder>().side = side;
 }
 
-/// The same to the left and to the right: enough rounds for a player who has brought none.
+/// The same to the left and to the right: enough rounds for a player who has brought none, or who misses half.
 std::vector<Supply> Supplies() {
     std::vector<Supply> supplies;
     for (const float side : {-1.0f, 1.0f}) {
-        for (const float x : {12.0f, 14.0f, 16.0f, 18.0f})
+        for (const float x : {8.0f, 10.0f, 12.0f, 14.0f, 16.0f, 18.0f})
             supplies.push_back({Items::ammo, {side * x, 2.0f}, WeaponId::kAk47});
         for (const float x : {1.0f, 3.0f, 5.0f}) supplies.push_back({Items::ammo, {side * x, 10.0f}, WeaponId::kM16});
         supplies.push_back({Items::health, {side * 17.0f, 11.0f}});
