@@ -148,7 +148,7 @@ int RepeatMissionManager::DrawOther(int count, int last) {
 Routine RepeatMissionManager::WaitOutWave(float seconds, int wave) {
     timer = seconds;
     timerOnSpawn = true;
-    while (timer > 0.0f && !(trig && hits > wave)) co_await NextFrame();
+    while (timer > 0.0f && (!trig || hits <= wave)) co_await NextFrame();
     trig = timerOnSpawn = false;
 }
 

@@ -156,6 +156,8 @@ void BodyProxy::ApplyMass() {
 
 void BodyProxy::ReadPose(bool force) {
     const Pose& pose = owner.Self().WorldPose();
+    // Bit for bit: seven floats without padding, and a change of sign or a NaN counts as a move.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (!force && std::memcmp(&pose, &pose_, sizeof(Pose)) == 0) return;
     pose_ = pose;
     const btTransform transform = ToBullet(pose.position + pose.rotation * centre_, pose.rotation);
