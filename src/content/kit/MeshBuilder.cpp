@@ -125,8 +125,8 @@ void MeshBuilder::Darken(float darkAt, float clearAt, float factor, std::size_t 
     }
 }
 
-MeshPtr MeshBuilder::Build() {
-    return Mesh::Make(Take());
+MeshPtr MeshBuilder::Build(Mesh::Keep keep) {
+    return Mesh::Make(Take(), keep);
 }
 
 }  // namespace Corvid::Content

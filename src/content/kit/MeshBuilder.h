@@ -7,11 +7,7 @@
 
 #include "content/kit/Outline.h"
 #include "platform/math/Rng.h"
-#include "platform/render/MeshData.h"
-
-namespace Platform {
-class Mesh;
-}
+#include "platform/render/Mesh.h"
 
 namespace Corvid::Content {
 
@@ -153,7 +149,7 @@ public:
 
     /// Both leave the builder empty.
     MeshData Take() { return std::exchange(data_, {}); }
-    std::shared_ptr<Mesh> Build();
+    std::shared_ptr<Mesh> Build(Mesh::Keep keep = Mesh::Keep::Data);
 
 private:
     struct Frame {

@@ -3,6 +3,7 @@
 #include <meshoptimizer.h>
 
 #include <cstddef>
+#include <stdexcept>
 
 namespace Platform {
 namespace {
@@ -59,11 +60,14 @@ Vertex CornerFor(Vec3 faceNormal, const MeshData& data, const std::vector<std::u
 
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::Make(MeshData data) {
+std::shared_ptr<Mesh> Mesh::Make(MeshData data, Keep keep) {
     auto mesh = std::make_shared<Mesh>();
+    mesh->keep_ = keep;
     if (data.indices.empty()) return mesh;
     Weld(data);
+    data.indices.shrink_to_fit();  // A builder's indices come with room to grow, which a finished mesh never uses.
     mesh->bounds_ = data.ComputeBounds();
+    mesh->indexCount_ = data.indices.size();
     mesh->data_ = std::move(data);
     return mesh;
 }
@@ -77,6 +81,7 @@ std::shared_ptr<Mesh> Mesh::MakeDynamic() {
 void Mesh::Set(const MeshData& data) {
     data_ = data;
     bounds_ = data.ComputeBounds();
+    indexCount_ = data.indices.size();
     dynamic_ = true;
     ++revision_;
 }
@@ -85,9 +90,21 @@ void Mesh::Clear() {
     Set({});
 }
 
+void Mesh::RequireData() const {
+    if (letGo_) throw std::logic_error("a mesh that keeps only its outline has let its data go");
+}
+
+void Mesh::Copied() const {
+    RequireData();
+    if (keep_ == Keep::Data || dynamic_) return;
+    data_ = {};
+    letGo_ = true;
+}
+
 // Faceted meshes have a seam along every edge, which the simplifier would not touch. So it is given the bare shape,
 // and each corner that it keeps gets its colour and normal back afterwards.
 std::shared_ptr<Mesh> Mesh::Simplified(float share) const {
+    RequireData();
     if (data_.indices.empty()) return Make({});
     const BareShape shape(data_);
     const auto goal = static_cast<std::size_t>(static_cast<float>(data_.TriangleCount()) * Clamp01(share)) * 3;

@@ -9,8 +9,15 @@ namespace Platform {
 /// Triangles that renderers share. It needs no GL context and may outlive an engine, so content can build it once.
 class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
+    /// What a mesh that does not change keeps once a device has copied it.
+    enum class Keep {
+        Data,
+        /// Only its bounds and its count of triangles: for scenery, which nothing reads and a single device draws.
+        Outline,
+    };
+
     /// Welds equal vertices. The triangles keep their order.
-    static std::shared_ptr<Mesh> Make(MeshData data);
+    static std::shared_ptr<Mesh> Make(MeshData data, Keep keep = Keep::Data);
 
     /// An empty one, to be filled by Set.
     static std::shared_ptr<Mesh> MakeDynamic();
@@ -19,9 +26,15 @@ public:
     void Set(const MeshData& data);
     void Clear();
 
+    /// Empty once a device has copied a mesh that keeps only its outline.
     const MeshData& Data() const { return data_; }
     const Bounds& LocalBounds() const { return bounds_; }
+    std::size_t IndexCount() const { return indexCount_; }
+    int TriangleCount() const { return static_cast<int>(indexCount_ / 3); }
     bool IsDynamic() const { return dynamic_; }
+
+    /// Told by the device that has just copied it. Throws for a mesh that has let its data go already.
+    void Copied() const;
 
     /// Rises with every change.
     std::uint32_t Revision() const { return revision_; }
@@ -30,9 +43,14 @@ public:
     std::shared_ptr<Mesh> Simplified(float share) const;
 
 private:
-    MeshData data_;
+    void RequireData() const;
+
+    mutable MeshData data_;  ///< Its one change after it is made is to let go of all of it.
     Bounds bounds_;
+    std::size_t indexCount_ = 0;
     std::uint32_t revision_ = 1;
+    Keep keep_ = Keep::Data;
+    mutable bool letGo_ = false;
     bool dynamic_ = false;
 };
 

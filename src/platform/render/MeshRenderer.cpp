@@ -26,7 +26,7 @@ const Mesh* MeshRenderer::MeshAt(float distance) const {
     for (const DetailLevel& level : farther) {
         if (distance >= level.from) chosen = level.mesh.get();
     }
-    return material && chosen && chosen->Data().TriangleCount() > 0 ? chosen : nullptr;
+    return material && chosen && chosen->TriangleCount() > 0 ? chosen : nullptr;
 }
 
 void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) const {

@@ -86,7 +86,15 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
 Bitmap& Texture::Edit() {
     if (target_) throw std::logic_error("only a camera changes a target");
     ++revision_;
+    letGo_ = false;
     return bitmap_;
+}
+
+void Texture::Copied() const {
+    if (letGo_) throw std::logic_error("a picture that is only drawn is drawn by a single device");
+    if (!setup_.drawnOnly || target_) return;
+    bitmap_.pixels = {};
+    letGo_ = true;
 }
 
 }  // namespace Platform

@@ -39,6 +39,8 @@ struct Bitmap {
 struct TextureSetup {
     bool repeat = false;
     bool mipmaps = true;
+    /// Its pixels go once a device has copied them: for a large picture that nothing reads and a single device draws.
+    bool drawnOnly = false;
 };
 
 /// A picture that materials, sprites and widgets share. Like a Mesh it needs no GL context.
@@ -54,7 +56,7 @@ public:
     bool IsTarget() const { return target_; }
     const TextureSetup& Setup() const { return setup_; }
 
-    /// Null for a target.
+    /// Null for a target, and empty once a device has copied one that is only drawn.
     const Bitmap* Pixels() const { return target_ ? nullptr : &bitmap_; }
 
     /// The pixels, to change or replace before the next drawing. Call it anew for every change.
@@ -63,11 +65,15 @@ public:
     /// Rises with every change.
     std::uint32_t Revision() const { return revision_; }
 
+    /// Told by the device that has just copied it. Throws for one that has let its pixels go already.
+    void Copied() const;
+
 private:
-    Bitmap bitmap_;  ///< Of a target, only the size.
+    mutable Bitmap bitmap_;  ///< Of a target, only the size; and so of one that is only drawn, once it is copied.
     TextureSetup setup_;
     std::uint32_t revision_ = 1;
     bool target_ = false;
+    mutable bool letGo_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

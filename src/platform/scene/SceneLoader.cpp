@@ -1,9 +1,24 @@
 #include "platform/scene/SceneLoader.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/base/Log.h"
 #include "platform/time/Clock.h"
 
 namespace Platform {
+namespace {
+
+/// Building a scene frees much of what it used, in pieces scattered through the heap that the allocator keeps. They
+/// go back to the system before the scene's first frames claim memory of their own, in pieces too large for them.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::shared_ptr<SceneLoad> SceneLoader::Request(int index, LoadMode mode, bool inStages) {
     auto status = std::make_shared<SceneLoad>();
@@ -64,6 +79,7 @@ void SceneLoader::Activate() {
     }
     loaded_.push_back({built.order.index, built.scene});
     world.heldScene = World::kNoScene;
+    ReturnFreedPages();
     built.order.status->progress = 1.0f;
     built.order.status->isDone = true;
     world.Wake(built.asleep);

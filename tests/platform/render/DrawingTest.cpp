@@ -143,6 +143,34 @@ TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
     EXPECT_TRUE(Looks(Seen({0, 0, 10}), kGreen));
 }
 
+TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceCopiedAndStillShows) {
+    card = Mesh::Make(CardData(), Mesh::Keep::Outline);
+    const TexturePtr texture = Texture::Make(Bitmap(2, 2, kRed), {.drawnOnly = true});
+    Card({0, 0, 10}, {.texture = texture, .lit = false});
+    EXPECT_EQ(card->Data().vertices.size(), 4u);
+    for (int picture = 0; picture < 2; ++picture) EXPECT_TRUE(Looks(Seen({0, 0, 10}), kRed));
+    EXPECT_TRUE(card->Data().vertices.empty());
+    EXPECT_EQ(card->TriangleCount(), 2);
+    EXPECT_TRUE(texture->Pixels()->pixels.empty());
+    EXPECT_THROW(card->Simplified(0.5f), std::logic_error);
+}
+
+TEST_F(Drawing, TargetsOfOneSizeEachKeepTheirOwnPicture) {
+    const auto portrait = [&](Vec3 place, Color color) {
+        Camera& portrait = Object::Create("Portrait", At(place)).Add<Camera>();
+        portrait.SetEnabled(false);
+        portrait.target = Texture::MakeTarget(32, 32);
+        portrait.backdrop = Camera::Backdrop::Color;
+        Card(place + kForward * 3.0f, color);
+        portrait.RenderNow();
+        return portrait.target;
+    };
+    const TexturePtr red = portrait({0, 0, -100}, kRed);
+    const TexturePtr green = portrait({100, 0, -100}, kGreen);
+    EXPECT_TRUE(Looks(painter.Read(*red).At(16, 16).ToColor(), kRed));
+    EXPECT_TRUE(Looks(painter.Read(*green).At(16, 16).ToColor(), kGreen));
+}
+
 TEST_F(Drawing, ATargetKeepsItsAlphaAndBlendsRightInTheOverlay) {
     Camera& portrait = Object::Create("Portrait", At({0, 0, -100})).Add<Camera>();
     portrait.SetEnabled(false);

@@ -46,7 +46,7 @@ Atlas::Atlas() : sheet_(kWidth, kHeight, kWhite), shelves_{{0, 512, 48}} {
     PaintShops();
     // Plain faces are mapped here: they glow as a whole, if they glow at all.
     for (int i = 0; i < 32 * 32; ++i) sheet_.At(i % 32, i / 32) = kWhite.WithAlpha(0.0f);
-    texture = Texture::Make(std::move(sheet_));
+    texture = Texture::Make(std::move(sheet_), {.drawnOnly = true});
 }
 
 Rect Atlas::Add(int width, int height, Color ground, const std::function<void(Easel&)>& paint) {

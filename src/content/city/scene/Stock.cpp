@@ -37,8 +37,9 @@ void Subdivide(MeshData& mesh, float longestEdge) {
     }
 }
 
+/// Nothing reads the city's looks after they are made: the colliders and the navigation have their own.
 MeshPtr Finish(MeshBuilder& m) {
-    return m.Data().indices.empty() ? nullptr : m.Build();
+    return m.Data().indices.empty() ? nullptr : m.Build(Mesh::Keep::Outline);
 }
 
 MeshData Tiled(MeshBuilder& m, float tile, float longestEdge = kLongestEdge) {

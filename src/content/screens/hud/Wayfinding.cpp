@@ -128,7 +128,7 @@ MeshPtr ArrowMesh() {
 }  // namespace
 
 Minimap& AddMinimap(Object& player, Camera& camera, Camera& chaseCamera) {
-    static const TexturePtr island = Texture::Make(City::MapPicture());
+    static const TexturePtr island = Texture::Make(City::MapPicture(), {.drawnOnly = true});
     Show(Object::Create("Map picture", {kUp * kPictureDepth, FacingUp()}), {island}, City::kMapArea.Size().x, kGround);
 
     Minimap& minimap = Object::Create("Map icons").Add<Minimap>();

@@ -72,6 +72,7 @@ void Device::Upload(const Mesh& mesh, MeshCopy& copy) {
     copy.indexType = small ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     copy.source = mesh.weak_from_this();
     copy.revision = mesh.Revision();
+    mesh.Copied();
 }
 
 void Device::Bind(const Texture& texture) {
@@ -80,8 +81,19 @@ void Device::Bind(const Texture& texture) {
 
 const Surface& Device::SurfaceOf(const Texture& target) {
     TextureCopy& copy = BoundCopyOf(target);
-    if (!copy.framebuffer) copy.framebuffer.emplace(target.Width(), target.Height(), copy.name);
+    if (!copy.framebuffer) {
+        copy.framebuffer.emplace(target.Width(), target.Height(), copy.name, DepthFor(target.Width(), target.Height()));
+    }
     return copy.framebuffer->Area();
+}
+
+const RenderbufferName& Device::DepthFor(int width, int height) {
+    const auto [entry, added] = depths_.try_emplace({width, height});
+    if (added) {
+        glBindRenderbuffer(GL_RENDERBUFFER, entry->second);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    }
+    return entry->second;
 }
 
 Device::TextureCopy& Device::BoundCopyOf(const Texture& texture) {
@@ -89,6 +101,7 @@ Device::TextureCopy& Device::BoundCopyOf(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision != texture.Revision()) {
         Upload(texture);
+        texture.Copied();
         copy.source = texture.weak_from_this();
         copy.revision = texture.Revision();
     }
@@ -102,10 +115,10 @@ void Device::Upload(const Texture& texture) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
 
-    const auto [repeat, mipmaps] = texture.Setup();
+    const TextureSetup& setup = texture.Setup();
     const GLenum betweenLevels = software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(mipmaps ? betweenLevels : GL_LINEAR, GL_LINEAR, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (setup.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(setup.mipmaps ? betweenLevels : GL_LINEAR, GL_LINEAR, setup.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void Device::Draw(std::size_t indexCount, GLenum indexType, std::size_t firstByte, std::size_t copies) {
@@ -126,6 +139,12 @@ void Device::Sweep() {
     const auto gone = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes_, gone);
     std::erase_if(textures_, gone);
+    std::erase_if(depths_, [&](const auto& depth) {
+        return std::ranges::none_of(textures_, [&](const auto& entry) {
+            const auto& framebuffer = entry.second.framebuffer;
+            return framebuffer && std::pair(framebuffer->Area().width, framebuffer->Area().height) == depth.first;
+        });
+    });
 }
 
 }  // namespace Platform::Gl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -56,7 +57,10 @@ private:
     static void Upload(const Mesh& mesh, MeshCopy& copy);
     void Upload(const Texture& texture) const;
     TextureCopy& BoundCopyOf(const Texture& texture);
+    const RenderbufferName& DepthFor(int width, int height);
 
+    /// Targets of one size share their depth: they are drawn one at a time, and need it only while they are.
+    std::map<std::pair<int, int>, RenderbufferName> depths_;
     // A copy's weak pointer keeps its source's storage, so no other can turn up under the same address.
     std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::unordered_map<const Texture*, TextureCopy> textures_;

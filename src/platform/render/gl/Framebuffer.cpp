@@ -13,10 +13,11 @@ Framebuffer::Framebuffer(int width, int height, GLenum format, int samples) : su
     Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, samples);
 }
 
-Framebuffer::Framebuffer(int width, int height, const TextureName& texture) : surface_{name_, width, height} {
+Framebuffer::Framebuffer(int width, int height, const TextureName& texture, const RenderbufferName& depth)
+    : surface_{name_, width, height} {
     surface_.Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void Framebuffer::Attach(GLenum attachment, GLuint storage, GLenum format, int samples) const {

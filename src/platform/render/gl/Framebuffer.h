@@ -21,8 +21,8 @@ public:
     /// With colour storage of its own.
     Framebuffer(int width, int height, GLenum format, int samples);
 
-    /// Draws into `texture`, which is already that large.
-    Framebuffer(int width, int height, const TextureName& texture);
+    /// Draws into `texture`, with the depth kept in `depth`; both are already that large.
+    Framebuffer(int width, int height, const TextureName& texture, const RenderbufferName& depth);
 
     const Surface& Area() const { return surface_; }
     bool Matches(const Surface& other) const;

@@ -118,7 +118,7 @@ void MeshPass::Draw(const Batch& batch) {
         const std::size_t offset = batch.firstInstance * sizeof(Instance) + i * 4 * sizeof(float);
         Attribute<Instance>(Device::kFirstInstanceInput + i, 4, GL_FLOAT, offset);
     }
-    device_.Draw(item.mesh->Data().indices.size(), indexType, 0, batch.count);
+    device_.Draw(item.mesh->IndexCount(), indexType, 0, batch.count);
 }
 
 const Program& MeshPass::Use(Features features) {

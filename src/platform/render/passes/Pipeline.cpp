@@ -59,6 +59,9 @@ void Pipeline::DrawFrame(RenderSystem& system, const Surface& screen) {
     device.stats = {};
     if (--framesToSweep_ < 0) {
         device.Sweep();
+        // Such as those of the pictures taken while a scene loads.
+        multisampled_.erase(std::next(multisampled_.begin(), multisampledUsed_), multisampled_.end());
+        multisampledUsed_ = 0;
         framesToSweep_ = kFramesPerSweep;
     }
     system.renderers.Refresh();
@@ -135,6 +138,10 @@ void Pipeline::DrawOverlay(const RenderSystem& system, const Surface& screen) {
 
 const Framebuffer& Pipeline::MultisampledLike(const Surface& surface) {
     const auto match = std::ranges::find_if(multisampled_, [&](const Framebuffer& f) { return f.Matches(surface); });
+    // Those drawn into since the sweep lead the list, so one from beyond them is new to it.
+    if (std::distance(multisampled_.begin(), match) >= static_cast<std::ptrdiff_t>(multisampledUsed_)) {
+        multisampledUsed_ = std::min(multisampledUsed_ + 1, kMultisampledKept);
+    }
     if (match != multisampled_.end()) {
         multisampled_.splice(multisampled_.begin(), multisampled_, match);
     } else {

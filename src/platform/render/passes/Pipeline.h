@@ -37,6 +37,7 @@ private:
     OverlayPass overlay_{device};
     ShadowPass shadows_{meshes_, viewBuffer_};
     std::list<Framebuffer> multisampled_;  ///< The most recently used first.
+    std::size_t multisampledUsed_ = 0;     ///< Of those, how many have been drawn into since the last sweep.
     DrawList list_;
     ScreenList screenList_;
     int framesToSweep_ = 0;

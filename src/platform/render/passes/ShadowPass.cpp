@@ -94,7 +94,7 @@ void ShadowPass::ContinueScenery(int triangles) {
         if (distance > caster->drawDistance) continue;
         const std::size_t before = list_.Meshes().size();
         RendererIndex::SubmitCaster(*caster, list_, distance / quality_->detail);
-        if (list_.Meshes().size() > before) triangles -= list_.Meshes().back().mesh->Data().TriangleCount();
+        if (list_.Meshes().size() > before) triangles -= list_.Meshes().back().mesh->TriangleCount();
     }
     DrawCasters(*successor_);
     building_ = !waiting_.empty();

@@ -35,7 +35,7 @@ void SkyPass::Draw() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);
-    device_.Draw(dome_->Data().indices.size(), device_.Bind(*dome_));
+    device_.Draw(dome_->IndexCount(), device_.Bind(*dome_));
 }
 
 }  // namespace Platform::Gl
