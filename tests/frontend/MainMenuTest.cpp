@@ -156,6 +156,22 @@ TEST_F(TheMainMenu, AchievementsAndBestScoresAreKeptOnTheDevice) {
     EXPECT_TRUE(Shows("12"));
 }
 
+TEST_F(TheMainMenu, TheAchievementsListFadesOutOnlyWhereItGoesOn) {
+    OpenMainMenu();
+    Tap({"Achievements"});
+    Seconds(0.5f);
+    ASSERT_TRUE(FindByName("Top fade") && FindByName("Bottom fade"));
+    const auto shown = [](const char* fade) { return FindByName(fade)->Need<Widget>().emphasis.alpha; };
+    EXPECT_EQ(std::pair(shown("Top fade"), shown("Bottom fade")), std::pair(0.0f, 1.0f));
+
+    const Vec2 middle = FindByName("List")->Need<Widget>().ScreenCentre();
+    Fingers::Down(middle);
+    for (int step = 1; step <= 10; ++step) Fingers::Move(middle + Vec2{0.0f, 60.0f * static_cast<float>(step)});
+    Fingers::Up(middle + Vec2{0.0f, 600.0f});
+    Seconds(2);
+    EXPECT_EQ(std::pair(shown("Top fade"), shown("Bottom fade")), std::pair(1.0f, 0.0f));
+}
+
 class MenuShop : public FrontendTest {
 protected:
     static ShopScreen& Shop() { return *TheOnly<MainMenu::GunShopMenu>(); }

@@ -9,6 +9,7 @@
 #include "frontend/shop/GunShop.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "platform/audio/Mixer.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
 #include "population/police/PoliceManager.h"
 #include "support/FrontendTest.h"
@@ -100,6 +101,35 @@ TEST_F(InTheGame, TheMapPansByDragAndZoomsByButtonWheelAndPinch) {
     InputSystem::Get().ReportWheel(1);
     Seconds(0.1f);
     EXPECT_GT(map.Zoom(), 1.5f);
+}
+
+TEST_F(InTheGame, TheMapOpensFillingItsFrameAndOnThePlayerOnEveryScreen) {
+    Play();
+    const GameMenu& menu = *TheOnly<GameMenu>();
+    const Camera& camera = menu.bigCam->Need<Camera>();
+    const Vec3 seen = camera.WorldToScreen(GameManager::instance->player->Position());
+    const Vec2 share{seen.x / camera.PixelSize().x, seen.y / camera.PixelSize().y};
+    for (const float width : {960.0f, 1280.0f, 1680.0f}) {
+        SCOPED_TRACE(width);
+        engine->SetScreenSize({width, Canvas::kHeight});
+        Tap({"Pause"});
+        Seconds(0.5f);
+        const Rect view = menu.pinchOfZoom->Self().Need<Widget>().ScreenBounds();
+        const Rect picture = menu.pinchOfZoom->content->ScreenBounds();
+        EXPECT_TRUE(picture.Contains(view.min) && picture.Contains(view.max));
+        // On the player, or as near as the picture's edge lets it come.
+        const Vec2 off = picture.min + Scale(picture.Size(), share) - view.Centre();
+        const auto near = [](float off, float edgeGapBelow, float edgeGapAbove) {
+            return std::abs(off) < 1.0f || std::abs(off < 0.0f ? edgeGapBelow : edgeGapAbove) < 1.0f;
+        };
+        EXPECT_TRUE(near(off.x, picture.min.x - view.min.x, picture.max.x - view.max.x)) << off.x;
+        EXPECT_TRUE(near(off.y, picture.min.y - view.min.y, picture.max.y - view.max.y)) << off.y;
+        for (int i = 0; i < 3; ++i) Tap({"Zoom out"});
+        Seconds(1);
+        const Rect outermost = menu.pinchOfZoom->content->ScreenBounds();
+        EXPECT_TRUE(outermost.Contains(view.min) && outermost.Contains(view.max)) << "zoomed out";
+        Tap({"Resume"});
+    }
 }
 
 TEST_F(InTheGame, TheShopSellsToTheLivingPlayerAndSavesEachPurchase) {

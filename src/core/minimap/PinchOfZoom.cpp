@@ -14,7 +14,7 @@ constexpr float kZoomTolerance = 0.001f;
 }  // namespace
 
 void PinchOfZoom::DefaultPivot(const Camera& cam) {
-    _currentZoom = kOpeningZoom;
+    _currentZoom = std::max(kOpeningZoom, CoverZoom());
     content->Self().SetLocalScale(kOne * _currentZoom);
     const Vec2 pixels = cam.PixelSize();
     if (pixels.x == 0.0f || pixels.y == 0.0f) return;
@@ -27,6 +27,18 @@ void PinchOfZoom::MapBigger(bool bigger) {
     SetZoom(_currentZoom * (bigger ? 2.0f : 0.5f));
 }
 
+void PinchOfZoom::SetZoom(float zoom) {
+    const float least = CoverZoom();
+    _currentZoom = Clamp(zoom, std::max(_minZoom, least), std::max(_maxZoom, least));
+}
+
+float PinchOfZoom::CoverZoom() const {
+    const Vec2 view = Self().Need<Widget>().Size();
+    const Vec2 picture = content->Size();
+    if (picture.x <= 0.0f || picture.y <= 0.0f) return 0.0f;
+    return std::max(view.x / picture.x, view.y / picture.y);
+}
+
 void PinchOfZoom::MoveContent(Vec2 position) {
     if (!blockPan) ScrollView::MoveContent(position);
 }
@@ -37,6 +49,8 @@ void PinchOfZoom::OnLateFrame() {
     _isPinching = fingers == 2;
     blockPan = _isPinching || (blockPan && fingers > 0);
     if (const float wheel = Input::Axis(Input::kMouseWheel); wheel != 0.0f) ZoomAboutPointer(wheel);
+    // The window may have changed its shape under the open map.
+    _currentZoom = std::max(_currentZoom, CoverZoom());
 
     const float scale = content->Self().LocalScale().x;
     if (std::abs(scale - _currentZoom) <= kZoomTolerance) return;

@@ -13,7 +13,7 @@ public:
     float _zoomLerpSpeed = 10.0f;
     float _mouseWheelSensitivity = 1.0f;
 
-    /// Opens on the player, as `cam` sees him.
+    /// Opens on the player, as `cam` sees him, at the opening zoom or at the least that covers the view.
     void DefaultPivot(const Camera& cam);
     void MapBigger(bool bigger);
     float Zoom() const { return _currentZoom; }
@@ -23,7 +23,9 @@ private:
     void MoveContent(Vec2 position) override;
     void Pinch();
     void ZoomAboutPointer(float wheel);
-    void SetZoom(float zoom) { _currentZoom = Clamp(zoom, _minZoom, _maxZoom); }
+    void SetZoom(float zoom);
+    /// The least zoom at which the picture fills the view, whatever the view's shape.
+    float CoverZoom() const;
 
     float _currentZoom = 1.0f;
     bool _isPinching = false;

@@ -69,6 +69,58 @@ TEST_F(Widgets, AButtonClicksOnlyWhenPressedAndLiftedOnIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, APressAndReleaseInOneFrameClickOnceAndLeaveNothingPressed) {
+    int left = 0, right = 0;
+    const Button& leftButton = Counting(At(canvas, "Left", {100, 100}, {100, 100}), left);
+    const Button& rightButton = Counting(At(canvas, "Right", {400, 100}, {100, 100}), right);
+    leftButton.Self().Add<Shortcut>(std::vector<std::string>{"return"});
+    InputSystem& input = InputSystem::Get();
+    const auto sunk = [](const Button& button) { return button.Self().Need<Widget>().emphasis.scale < 1.0f; };
+    const auto tap = [&](int finger, Vec2 point) {
+        input.ReportFinger({PointerChange::Phase::Down, finger, point});
+        input.ReportFinger({PointerChange::Phase::Up, finger, point});
+    };
+    const struct {
+        const char* what;
+        std::function<void()> queue;
+        std::pair<int, int> clicks;
+    } cases[] = {
+        {"a finger",
+         [&] {
+             tap(0, {150, 150});
+         },
+         {1, 0}},
+        {"two fingers",
+         [&] {
+             input.ReportFinger({PointerChange::Phase::Down, 0, {150, 150}});
+             input.ReportFinger({PointerChange::Phase::Down, 1, {450, 150}});
+             input.ReportFinger({PointerChange::Phase::Up, 1, {450, 150}});
+             input.ReportFinger({PointerChange::Phase::Up, 0, {150, 150}});
+         },
+         {1, 1}},
+        {"a finger twice",
+         [&] {
+             tap(0, {450, 150}), tap(0, {450, 150});
+         },
+         {0, 2}},
+        {"the mouse",
+         [&] {
+             input.ReportMouse({150, 150}, {});
+             input.ReportKey("mouse left", true);
+             input.ReportKey("mouse left", false);
+         },
+         {1, 0}},
+        {"a key", [&] { input.ReportKey("return", true), input.ReportKey("return", false); }, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        left = right = 0;
+        c.queue();
+        Seconds(0.5f);
+        EXPECT_EQ(std::pair(left, right), c.clicks) << c.what;
+        EXPECT_FALSE(sunk(leftButton) || sunk(rightButton)) << c.what;
+    }
+}
+
 TEST_F(Widgets, NeitherFingerNorKeyReachesThroughACover) {
     int behind = 0, front = 0;
     Counting(At(canvas, "Behind", {100, 100}, {100, 100}), behind)

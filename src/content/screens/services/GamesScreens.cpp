@@ -83,6 +83,7 @@ void AddAchievements(GamesScreens& screens) {
                           kStrong.Sized(26.0f).In(kAccent).Right());
 
     ScrollView& view = Scroller(modal.card, "List", Inset(kSide - 5.0f, kModalHeader, kSide - 5.0f, kMargin));
+    FadeEdges(view, kInk);
     const int lines = (static_cast<int>(std::size(kAchievements)) + 1) / 2;
     Object& list = Box(view.Self(), "Rows", TopBand(0.0f, kRowPitch * static_cast<float>(lines)));
     view.content = list.Need<Widget>();

@@ -11,6 +11,7 @@ constexpr float kKnob = 32.0f;
 constexpr float kTrackHeight = 10.0f;
 constexpr float kListPadding = 8.0f;
 constexpr float kBeyondTheScreen = 4000.0f;
+constexpr float kFadeHeight = 56.0f;
 
 /// Spans the share of its parent's height that a list has in view.
 class ScrollMark : public Component {
@@ -29,6 +30,25 @@ private:
     }
 
     Ref<ScrollView> view_;
+};
+
+/// Thins the list out towards an edge past which it goes on, so that a row is never seen cut off sharply.
+class ScrollFade : public Component {
+public:
+    ScrollFade(ScrollView& view, bool top) : view_(view), top_(top) {}
+
+private:
+    void OnLateFrame() override {
+        if (!view_->content) return;
+        const Rect seen = view_->Self().Need<Widget>().ScreenBounds();
+        const Rect all = view_->content->ScreenBounds();
+        const float beyond = top_ ? all.max.y - seen.max.y : seen.min.y - all.min.y;
+        Widget& fade = Self().Need<Widget>();
+        fade.emphasis.alpha = Clamp01(beyond / std::max(fade.ScreenBounds().Size().y, 1.0f));
+    }
+
+    Ref<ScrollView> view_;
+    bool top_;
 };
 
 Widget& AddFill(Object& track, Color color) {
@@ -88,6 +108,17 @@ ScrollView& Scroller(Object& parent, std::string name, const Place& place) {
     view.horizontal = false;
     Plate(frame, "Mark", RightBand(-9.0f, 4.0f), kMuted.WithAlpha(0.6f), Image::kRound).Self().Add<ScrollMark>(view);
     return view;
+}
+
+void FadeEdges(ScrollView& view, Color ground) {
+    Object& frame = *view.Self().Parent();
+    const Color clear = kWhite.WithAlpha(0.0f);
+    for (const bool top : {false, true}) {
+        Image& fade = Plate(frame, top ? "Top fade" : "Bottom fade",
+                            top ? TopBand(0.0f, kFadeHeight) : BottomBand(0.0f, kFadeHeight), ground);
+        fade.gradient = top ? Image::Gradient{clear, kWhite} : Image::Gradient{kWhite, clear};
+        fade.Self().Add<ScrollFade>(view, top);
+    }
 }
 
 }  // namespace Corvid::Content::Theme

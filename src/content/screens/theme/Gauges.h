@@ -24,4 +24,7 @@ Image& Arc(Object& parent, std::string name, const Place& place, Color color, fl
 /// A list that scrolls up and down, with a mark at its right that shows how far. Its `content` is still to be set.
 ScrollView& Scroller(Object& parent, std::string name, const Place& place);
 
+/// Lets a scroller's list fade into `ground`, the colour behind it, at an edge past which there is more.
+void FadeEdges(ScrollView& view, Color ground);
+
 }  // namespace Corvid::Content::Theme
