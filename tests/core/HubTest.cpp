@@ -127,7 +127,7 @@ TEST_F(TheMap, FarIconsClingToTheEdgeAndGoWithTheirObjects) {
     arrow.RotateOnOff(&enemy, true);
     enemy.SetPosition(arrow.arrow->Position() + kRight * 5.4f);
     Frames(1);
-    EXPECT_EQ(arrow.meter->Need<Text>().text, "05 m");
+    EXPECT_EQ(arrow.meter->GetInChildren<Text>()->text, "05 m");
 
     enemy.Destroy();
     Frames(3);

@@ -107,6 +107,21 @@ TEST_F(Movement, TheCameraKeepsOutOfWallsTheGroundAndTheSea) {
     EXPECT_GT(camera.Position().y, Content::kSeaLevel + 0.15f);
 }
 
+TEST_F(Movement, TheCameraStaysOutOfThinPoles) {
+    Start();
+    constexpr float kHalfWidth = 0.08f;
+    for (float x = -0.6f; x <= 1.8f; x += 0.6f) {
+        for (float z = -4.2f; z <= -0.6f; z += 0.45f) {
+            PutPlayerAt(At(kYard));
+            Object& pole = Block({x, 3, z}, {2 * kHalfWidth, 6, 2 * kHalfWidth});
+            Seconds(0.7f);
+            const Vec3 at = Rig().camObst->Position() - kYard;
+            EXPECT_GT(std::max(std::abs(at.x - x), std::abs(at.z - z)) - kHalfWidth, 0.1f) << x << ", " << z;
+            pole.Destroy();
+        }
+    }
+}
+
 TEST_F(Movement, AnIdleCameraSwingsBehindThePlayer) {
     Start();
     MoveMouse({700, 0});

@@ -5,8 +5,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr Color kPadFace = kInk.WithAlpha(0.5f);
-constexpr Color kPadEdge = kWhite.WithAlpha(0.45f);
+// Dark enough, with a light rim, to stand out over a busy street.
+constexpr Color kPadFace = kInk.WithAlpha(0.62f);
+constexpr Color kPadEdge = kWhite.WithAlpha(0.6f);
 constexpr float kFingerGain = 2.2f;  ///< A thumb has less room to move in than a mouse.
 constexpr float kStickBase = 156.0f;
 constexpr float kKnob = 72.0f;

@@ -25,7 +25,7 @@ constexpr auto kMain = ControlKit::RightThumb(124.0f, 124.0f, 132.0f);
 constexpr auto kBeside = ControlKit::RightThumb(262.0f, 84.0f, 92.0f);
 constexpr auto kBetween = ControlKit::RightThumb(238.0f, 214.0f, 92.0f);
 constexpr auto kAbove = ControlKit::RightThumb(104.0f, 258.0f, 80.0f);
-constexpr auto kOuter = ControlKit::RightThumb(366.0f, 68.0f, 76.0f);
+constexpr auto kOuter = ControlKit::RightThumb(370.0f, 72.0f, 84.0f);
 
 /// Hands the motion of a finger or the mouse to whichever camera follows the vehicle.
 class Orbiter : public Component {

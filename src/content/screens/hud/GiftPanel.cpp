@@ -12,6 +12,7 @@ using namespace Theme;
 constexpr int kGifts[] = {500, 750, 1000, 1500, 3000};
 constexpr Vec2 kTile{152.0f, 268.0f};
 constexpr float kSide = kMargin + 8.0f;
+constexpr Color kSum = Lerp(kMoney, kWhite, 0.3f);  ///< Still plain on the days to come, which are shaded.
 
 DayGift AddDay(Object& card, DailyGifts& gifts, int day, int money) {
     const float left = kSide + static_cast<float>(day - 1) * (kTile.x + kGap);
@@ -21,7 +22,7 @@ DayGift AddDay(Object& card, DailyGifts& gifts, int day, int money) {
     Label(face, "Day", TopBand(14.0f, 24.0f), fmt::format("DAY {}", day), kCaption.Sized(17.0f).In(kText));
     Glow(face, Top(34.0f, {116.0f, 116.0f}), kAccent.WithAlpha(0.22f), 44.0f);
     Icon(face, Top(44.0f, {96.0f, 96.0f}), Symbol::kGift, 48.0f + 7.0f * static_cast<float>(day), kAccent);
-    Label(face, "Sum", TopBand(142.0f, 40.0f), fmt::format("${}", money), kHeading.Sized(34.0f).In(kMoney));
+    Label(face, "Sum", TopBand(142.0f, 40.0f), fmt::format("${}", money), kHeading.Sized(34.0f).In(kSum));
 
     Object& tick = Plate(face, "Received mark", Top(62.0f, {60.0f, 60.0f}), kMoney, Image::kRound).Self();
     Icon(tick, Fill(), Symbol::kCheck, 42.0f, kInk);

@@ -30,6 +30,7 @@ Hud BuildHud(const HudOwners& owners) {
     AddNotices(owners, hud);
     AddHelp(owners);
     AddDailyGift(hud);
+    ShadeUnderScope(owners, hud);
     return hud;
 }
 

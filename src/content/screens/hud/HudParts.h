@@ -19,5 +19,7 @@ void AddWeaponMenu(const HudOwners& owners, Hud& hud);
 void AddNotices(const HudOwners& owners, Hud& hud);
 void AddHelp(const HudOwners& owners);
 void AddDailyGift(Hud& hud);
+/// After the rest: fades the map and the key reminders behind the scope.
+void ShadeUnderScope(const HudOwners& owners, Hud& hud);
 
 }  // namespace Corvid::Content::HudParts

@@ -73,7 +73,31 @@ Object& AddCrosshair(Object& hud, const StatesManager& player) {
     return cross;
 }
 
+/// Fades what stays over the scope, the map and the key reminders, while the scope's view is up; the scope itself hides
+/// no more than its rules say.
+class ScopeShade : public Component {
+public:
+    Ref<Object> scope;
+    Refs<CanvasGroup> groups;
+
+private:
+    void OnLateFrame() override {
+        constexpr float kShaded = 0.35f;
+        const float alpha = scope->IsActiveSelf() ? kShaded : 1.0f;
+        for (const auto& group : groups) group->alpha = alpha;
+    }
+};
+
 }  // namespace
+
+void ShadeUnderScope(const HudOwners& owners, Hud& hud) {
+    ScopeShade& shade = hud.root->Add<ScopeShade>();
+    shade.scope = owners.hub.playerCamera->scopeImage;
+    // The reminder's own group hides it from fingers, so its lines are faded one by one.
+    std::vector<Object*> faded = owners.hub.TPS_UI->Find("Reminder")->Children();
+    faded.push_back(owners.hub.BorderMap->Find("Dial"));
+    for (Object* part : faded) shade.groups.emplace_back(part->Add<CanvasGroup>());
+}
 
 void AddSights(const HudOwners& owners, Hud& hud) {
     CameraHandler& camera = *owners.hub.playerCamera;

@@ -66,7 +66,8 @@ void AddStars(const HudOwners& owners, Hud& hud) {
     owners.hub.Stars = row;
     for (int i = 0; i < kStarCount; ++i) {
         Object& star = Box(row, "Star", LeftBand(kStarSize * static_cast<float>(i), kStarSize));
-        Icon(star, Fill(), Symbol::kStar, 34.0f, kInk.WithAlpha(0.4f));
+        // Light with a dark edge, so that an empty star shows over the sky and the scope's black alike.
+        Label(star, "Unlit", Fill(), Symbol::kStar, Style{Font::Icons, 34.0f, kMuted.WithAlpha(0.55f)}.Outlined());
         Label(star, "Lit", Fill(), Symbol::kStar, Style{Font::Icons, 34.0f, kAccent}.Outlined());
         Animator& animator = star.Add<Animator>(controller);
         animator.realTime = true;
@@ -82,6 +83,13 @@ void AddStamina(const HudOwners& owners) {
                                 Bar(panel, "Bar", Inset(34.0f, 10.0f, 12.0f, 10.0f), kAccent)};
 }
 
+/// Under the navigation arrow, on a pill of its own, so that the two read as one gauge at the top of the screen.
+void AddDistance(const HudOwners& owners, Hud& hud) {
+    hud.meter = Plate(*owners.hub.BorderMap, "Distance", Top(96.0f, {116.0f, 34.0f}), kPanel, Image::kRound).Self();
+    Label(*hud.meter, "Metres", Fill(), "", kHeading.Sized(22.0f));
+    hud.meter->SetActive(false);
+}
+
 }  // namespace
 
 void AddStatus(const HudOwners& owners, Hud& hud) {
@@ -90,10 +98,7 @@ void AddStatus(const HudOwners& owners, Hud& hud) {
     AddMoney(owners);
     AddStars(owners, hud);
     AddStamina(owners);
-    hud.meter =
-        Label(*owners.hub.BorderMap, "Distance", Top(104.0f, {160.0f, 30.0f}), "", kHeading.Sized(24.0f).Outlined())
-            .Self();
-    hud.meter->SetActive(false);
+    AddDistance(owners, hud);
 }
 
 }  // namespace Corvid::Content::HudParts

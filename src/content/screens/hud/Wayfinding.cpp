@@ -137,7 +137,7 @@ Minimap& AddMinimap(Object& player, Camera& camera, Camera& chaseCamera) {
     minimap.gyreCam = chaseCamera.Self();
     minimap.mapCam = AddMapCamera("Minimap camera", kMinimapReach, 256).Self();
     minimap.mapIconScale = 22.0f;
-    minimap.playerIndicatorTransform = Instantiate(IconOf(OutlinedSymbol(Symbol::kHeading), 2.1f, kSelf));
+    minimap.playerIndicatorTransform = Instantiate(IconOf(OutlinedSymbol(Symbol::kHeading), 1.6f, kSelf));
     GiveIcons(minimap);
     return minimap;
 }

@@ -111,9 +111,11 @@ Object& AddWeapon(Object& rack, const Entry& weapon, int index) {
     const Place place = Left(kPad + static_cast<float>(index) * (kCard.x + kPad), kCard);
     const Place picture = Inset(6.0f, 10.0f, 6.0f, 28.0f);
     const Sprite sprite = PictureOf(weapon.id);
-    Object& shadow = Plate(rack, "Empty", place, kRaised.WithAlpha(0.4f), kButtonRadius).Self();
-    Picture(shadow, "Shadow", picture, sprite, kBlack.WithAlpha(0.6f));
-    Icon(shadow, BottomBand(6.0f, 24.0f), Symbol::kLock, 18.0f, kMuted);
+    // A dark shape on a mid ground, with a lock and its name, so that what is yet to be bought is plain to see.
+    Object& shadow = Plate(rack, "Empty", place, kRaised.Shaded(1.3f), kButtonRadius).Self();
+    Picture(shadow, "Shadow", picture, sprite, kInk.WithAlpha(0.85f));
+    Icon(shadow, TopLeft({8.0f, 6.0f}, {20.0f, 22.0f}), Symbol::kLock, 16.0f, kMuted);
+    Label(shadow, "Name", BottomBand(6.0f, 24.0f, 4.0f), weapon.name, kStrong.Sized(16.0f).In(kMuted));
 
     Button& button = LitCard(rack, weapon.name, place);
     Object& card = button.Self();
@@ -161,6 +163,8 @@ void AddHeldWeapon(Object& root, AnimationWeapon& weapons, PlayerManager& progre
 
 void AddWeaponMenu(const HudOwners& owners, Hud& hud) {
     Object& root = Box(*owners.hub.TPS_UI, "Weapon menu");
+    // Takes no touch: it only sets the open menu apart from the city.
+    Plate(root, "Shade", Fill(), kNight.WithAlpha(0.35f)).Self().SetActive(false);
     Object& menu = Panel(root, "Menu", TopRight({kMargin, 216.0f}, {kMenuWidth, kTabsHeight}));
     SlideIn(menu, {40.0f, 0.0f}).SetActive(false);
     menu.Add<PointerClaim>(PointerClaim::Kind::Free);
@@ -168,7 +172,7 @@ void AddWeaponMenu(const HudOwners& owners, Hud& hud) {
     AnimationWeapon& weapons = root.Add<AnimationWeapon>();
     AddHeldWeapon(root, weapons, owners.progress);
 
-    std::vector<AnimLayer> layers{{.states = {{"Idle"}}}, Reveal("WT", {"Menu"})};
+    std::vector<AnimLayer> layers{{.states = {{"Idle"}}}, Reveal("WT", {"Shade", "Menu"})};
     for (const Category& category : Categories()) {
         const Object& tab =
             *keys.tabs.emplace_back(AddTab(menu, category, weapons, static_cast<int>(keys.tabs.size())));
