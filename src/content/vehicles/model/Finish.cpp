@@ -52,7 +52,7 @@ void Seat(MeshBuilder& m, Vec3 point, float width) {
 }
 
 void SteeringWheel(MeshBuilder& m, Vec3 seatPoint) {
-    constexpr int kSides = 8;
+    constexpr int kSides = 6;
     const auto wheel = m.Push({seatPoint + Seating::kWheelCentre, Quat::Euler(20.0f, 0.0f, 0.0f)});
     std::vector<Vec3> rim = AtZ(Ellipse({Seating::kWheelRadius, Seating::kWheelRadius}, kSides), 0.0f);
     rim.push_back(rim.front());
