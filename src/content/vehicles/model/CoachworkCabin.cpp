@@ -114,9 +114,11 @@ void Coachwork::Interior() {
              kForward);
     }
     const float aside = 0.5f * car_.size.x - Seating::kDoorAside;
-    for (const Doorway& doorway : doorways_) {
-        inside_.Mirrored([&] { Seat(With(inside_, shape_.rugged ? kSteel : kLeather), {aside, floor, doorway.seat}); });
-    }
+    With(inside_, shape_.rugged ? kSteel : kLeather);
+    inside_.Mirrored([&] { Seat(inside_, {aside, floor, doorways_.front().seat}); });
+    // The rear seats are one bench.
+    for (const Doorway& doorway : std::span(doorways_).subspan(1))
+        Seat(inside_, {0.0f, floor, doorway.seat}, 2.0f * aside + 0.5f, false);
     SteeringWheel(inside_, {-aside, floor, shape_.seat.x});
 }
 

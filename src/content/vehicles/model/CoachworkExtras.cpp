@@ -62,9 +62,9 @@ void Coachwork::SpareWheel() {
 
 void Coachwork::LightBar() {
     const Vec3 foot{0.0f, shape_.cabin.height, shape_.cabin.roofFront - 0.45f};
-    With(whole_, kTrim).Box(foot + kUp * 0.015f, {1.16f, 0.05f, 0.22f});
+    Block(With(whole_, kTrim), foot - kUp * 0.01f, {1.16f, 0.05f, 0.22f});
     const auto lens = [&](const Brush& brush, float x, float width) {
-        With(whole_, brush).TaperedBox(foot + Vec3{x, 0.04f, 0.0f}, {width, 0.24f}, {width - 0.04f, 0.15f}, 0.1f);
+        Block(With(whole_, brush), foot + Vec3{x, 0.04f, 0.0f}, {width, 0.24f}, {width - 0.04f, 0.15f}, 0.1f);
     };
     lens(kBlueLamp, -0.35f, 0.46f);
     lens(kWhitePaint, 0.0f, 0.24f);
@@ -83,7 +83,7 @@ void Coachwork::LoadBed() {
                {side - 0.28f, top + 0.56f, deck - 0.1f},
                {0.0f, top + 0.56f, deck - 0.1f}},
               {0.035f}, 4);
-    whole_.Paint(Palette::kWood).Box({-0.3f, floor + 0.2f, deck - 0.55f}, {0.6f, 0.4f, 0.6f});
+    Block(whole_.Paint(Palette::kWood), {-0.3f, floor, deck - 0.55f}, {0.6f, 0.4f, 0.6f});
     SidePatch(kWhitePaint, nose_ - 0.5f, tail_ + 0.2f, 0.95f, 1.0f);
 }
 
@@ -137,8 +137,8 @@ void Coachwork::DressTaxi() {
         SidePatch(kVoid, front, front - kCheck, foot, foot + kCheck);
     }
     const Vec3 sign{0.0f, shape_.cabin.height, -0.25f};
-    With(whole_, kTrim).Box(sign, {0.66f, 0.06f, 0.24f});
-    With(whole_, kHeadLamp).TaperedBox(sign + kUp * 0.03f, {0.6f, 0.2f}, {0.48f, 0.1f}, 0.16f);
+    Block(With(whole_, kTrim), sign - kUp * 0.03f, {0.66f, 0.06f, 0.24f});
+    Block(With(whole_, kHeadLamp), sign + kUp * 0.03f, {0.6f, 0.2f}, {0.48f, 0.1f}, 0.16f);
     With(whole_, kVoid).Box(sign + kUp * 0.1f, {0.34f, 0.05f, 0.18f});
 }
 
@@ -161,10 +161,10 @@ void Coachwork::DressCargoVan() {
 
 void Coachwork::DressTruck() {
     const float side = 0.5f * car_.size.x, roof = shape_.cabin.height;
-    With(whole_, kPaint).TaperedBox({0.0f, roof - 0.02f, 0.05f}, {1.85f, 1.25f}, {1.7f, 0.4f}, 0.58f, {0.0f, -0.42f});
+    Block(With(whole_, kPaint), {0.0f, roof - 0.02f, 0.05f}, {1.85f, 1.25f}, {1.7f, 0.4f}, 0.58f, {0.0f, -0.42f});
     With(whole_, kChrome).Box({0.0f, roof - 0.08f, shape_.cabin.roofFront + 0.1f}, {2.0f, 0.04f, 0.26f});
     for (const float x : {0.0f, 0.35f, 0.7f})
-        With(half_, kAmberLamp).Box({x, roof + 0.01f, 0.78f}, {0.08f, 0.06f, 0.1f});
+        Block(With(half_, kAmberLamp), {x, roof - 0.02f, 0.78f}, {0.08f, 0.06f, 0.1f});
     With(half_, kChrome)
         .Tube({{side - 0.14f, 0.9f, tail_ - 0.14f},
                {side - 0.14f, 2.85f, tail_ - 0.14f},
@@ -204,7 +204,7 @@ void Coachwork::DressArmyJeep() {
     BullBar();
     SpareWheel();
     Star(With(doorways_[0].trim, kWhitePaint), {HalfWidth(0.0f) + 0.008f, 0.82f, 0.45f}, 0.22f);
-    With(whole_, kDarkMatt).Box({0.0f, Belt(1.5f) + 0.05f, 1.5f}, {0.8f, 0.06f, 0.6f});
+    Block(With(whole_, kDarkMatt), {0.0f, Belt(1.5f) + 0.02f, 1.5f}, {0.8f, 0.06f, 0.6f});
     With(whole_, kTrim).Cone({-0.85f, 1.2f, tail_ + 0.12f}, {-0.85f, 2.6f, tail_ - 0.1f}, 0.02f, 0.008f, 3);
     whole_.Tube({{0.98f, 1.15f, 1.02f}, {0.95f, 1.8f, 0.86f}, {0.95f, 1.85f, 1.0f}}, {0.05f}, 4);
 }
@@ -218,7 +218,7 @@ void Coachwork::DressArena() {
     });
     for (const float x : {0.18f, 0.52f, 0.86f})
         With(half_, kTrim).Beam({x, foot + 0.28f, nose_ + 0.05f}, {x, foot - 0.07f, nose_ + 0.32f}, {0.12f, 0.03f});
-    With(whole_, kChrome).TaperedBox({0.0f, Belt(1.3f), 1.3f}, {0.4f, 0.5f}, {0.34f, 0.3f}, 0.22f, {0.0f, 0.1f});
+    Block(With(whole_, kChrome), {0.0f, Belt(1.3f), 1.3f}, {0.4f, 0.5f}, {0.34f, 0.3f}, 0.22f, {0.0f, 0.1f});
     const Vec2 roundel{0.22f, 0.6f};
     With(doorways_[0].trim, kWhitePaint)
         .Polygon(AtX(Ellipse({0.21f, 0.21f}, 10), HalfWidth(0.0f) + 0.006f, roundel), kRight);
@@ -227,7 +227,7 @@ void Coachwork::DressArena() {
 
 void Coachwork::DressGang() {
     TopStripe(kGold, 0.06f, 0.3f);
-    With(whole_, kTrim).TaperedBox({0.0f, Belt(1.3f) + 0.03f, 1.3f}, {0.5f, 0.7f}, {0.42f, 0.3f}, 0.12f, {0.0f, 0.2f});
+    Block(With(whole_, kTrim), {0.0f, Belt(1.3f) + 0.03f, 1.3f}, {0.5f, 0.7f}, {0.42f, 0.3f}, 0.12f, {0.0f, 0.2f});
     With(half_, kChrome)
         .Cylinder({HalfWidth(0.0f) + 0.02f, 0.2f, 0.9f}, {HalfWidth(0.0f) + 0.02f, 0.2f, -0.9f}, 0.045f, 5);
     With(whole_, kPaint)

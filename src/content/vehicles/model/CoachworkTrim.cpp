@@ -8,6 +8,32 @@ using namespace Finish;
 
 constexpr Brush kPlate{.color = Color::Hex(0xF4EBC8), .glow = 0.4f};
 constexpr float kSeam = 0.012f;
+constexpr float kStraight = 1e-3f;  ///< Metres.
+
+/// The cuts of a strip at which it bends, or passes from one part to another. `edge` gives the strip's two points at
+/// a cut, and `part` what a stretch between two cuts belongs to.
+std::vector<float> Bends(const std::vector<float>& cuts, const auto& edge, const auto& part) {
+    const auto spans = [&](std::size_t from, std::size_t to) {
+        const auto a = edge(cuts[from]), b = edge(cuts[to]);
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const float t = InverseLerp(cuts[from], cuts[to], cuts[i]);
+            const auto on = edge(cuts[i]);
+            if (part(cuts[i - 1], cuts[i]) != part(cuts[i], cuts[i + 1])) return false;
+            if (Distance(Lerp(a[0], b[0], t), on[0]) > kStraight || Distance(Lerp(a[1], b[1], t), on[1]) > kStraight)
+                return false;
+        }
+        return true;
+    };
+    std::vector<float> kept{cuts.front()};
+    std::size_t from = 0;
+    for (std::size_t to = 2; to < cuts.size(); ++to) {
+        if (spans(from, to)) continue;
+        from = to - 1;
+        kept.push_back(cuts[from]);
+    }
+    if (cuts.size() > 1) kept.push_back(cuts.back());
+    return kept;
+}
 
 }  // namespace
 
@@ -17,6 +43,8 @@ void Coachwork::SidePatch(const Brush& brush, float front, float rear, float bot
     cuts.insert(cuts.begin(), front);
     cuts.push_back(rear);
     const auto at = [&](float z, float y) { return Vec3{HalfWidth(z) + lift, Clamp(Underside(z), y, top), z}; };
+    const auto edge = [&](float z) { return std::array{at(z, bottom), at(z, top)}; };
+    cuts = Bends(cuts, edge, [&](float a, float b) { return DoorwayAt(0.5f * (a + b)); });
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const float a = cuts[i - 1], b = cuts[i];
         Doorway* doorway = DoorwayAt(0.5f * (a + b));
@@ -36,10 +64,12 @@ void Coachwork::TopStripe(const Brush& brush, float inner, float outer) {
         const Section section = SectionAt(z);
         return Lerp(section[5], section[4], x / section[4].x) + kUp * kLift;
     };
-    const std::vector<float> stations = Stations();
+    const auto inCabin = [&](float a, float b) { return 0.5f * (a + b) < cowl_ && 0.5f * (a + b) > shape_.cabin.deck; };
+    const auto edge = [&](float z) { return std::array{onDeck(inner, z), onDeck(outer, z)}; };
+    const std::vector<float> stations = Bends(Stations(), edge, inCabin);
     for (std::size_t i = 1; i < stations.size(); ++i) {
-        const float a = stations[i - 1], b = stations[i], middle = 0.5f * (a + b);
-        if (middle < cowl_ && middle > shape_.cabin.deck) continue;
+        const float a = stations[i - 1], b = stations[i];
+        if (inCabin(a, b)) continue;
         Face(With(half_, brush), {onDeck(inner, a), onDeck(outer, a), onDeck(outer, b), onDeck(inner, b)}, kUp);
     }
     const float front = shape_.cabin.roofFront - 0.23f, rear = shape_.cabin.roofRear + 0.23f;
