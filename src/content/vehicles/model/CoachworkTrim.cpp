@@ -82,13 +82,16 @@ void Coachwork::DoorTrim(Doorway& doorway) {
     for (const float edge : {doorway.front, doorway.rear + kSeam})
         SidePatch(kTrim, edge, edge - kSeam, shape_.sill + 0.1f, Belt(edge) - 0.11f, 0.003f);
     const float handle = std::min(shoulder - 0.04f, Seating::kDoorHandleHeight + 0.2f);
-    With(doorway.trim, shape_.rugged ? kTrim : kChrome)
-        .Box({side + 0.01f, handle, doorway.rear + 0.16f}, {0.035f, 0.035f, 0.16f});
+    // The handle stands out of the door, and the mirror on it.
+    With(doorway.trim, shape_.rugged ? kTrim : kChrome);
+    doorway.trim.Within({{side - 0.0075f, handle, doorway.rear + 0.16f}, Quat::Look(kForward, kRight)}, [&] {
+        Block(doorway.trim, kZero, {0.035f, 0.035f, 0.16f});
+    });
     if (&doorway != &doorways_.front()) return;
     const float tall = shape_.seat.y > 0.45f ? 0.22f : 0.11f;
-    With(doorway.trim, shape_.rugged ? kTrim : kPaint)
-        .TaperedBox(WindowFoot(doorway.front - 0.2f) + Vec3{0.09f, 0.0f, 0.0f}, {0.2f, 0.1f}, {0.15f, 0.05f}, tall,
-                    {0.03f, -0.02f});
+    Block(With(doorway.trim, shape_.rugged ? kTrim : kPaint),
+          WindowFoot(doorway.front - 0.2f) + Vec3{0.09f, 0.0f, 0.0f}, {0.2f, 0.1f}, {0.15f, 0.05f}, tall,
+          {0.03f, -0.02f});
 }
 
 /// Gives an open door its thickness.
@@ -103,7 +106,7 @@ void Coachwork::DoorCard(MeshBuilder& m, const Doorway& doorway) const {
     With(m, kDarkPaint).Loft({edge(doorway.front - 0.02f), edge(doorway.rear + 0.005f)}, {.paint = upholster});
 }
 
-/// It wraps round the corners of the nose or tail at `end`.
+/// It wraps round the corners of the nose or tail at `end`, and is open below.
 void Coachwork::Bumper(float end, float height, const Brush& brush) {
     const float out = Sign(end), bottom = Underside(end) - 0.03f;
     const float wrap = std::min(0.4f, std::abs(end) - 0.5f * car_.wheelbase - archRadius_);
@@ -117,7 +120,9 @@ void Coachwork::Bumper(float end, float height, const Brush& brush) {
         }
         return made;
     };
-    With(whole_, brush).Loft({ring(bottom, 0.02f), ring(bottom + 0.7f * height, 0.07f), ring(bottom + height, 0.03f)});
+    With(whole_, brush)
+        .Loft({ring(bottom, 0.02f), ring(bottom + 0.7f * height, 0.07f), ring(bottom + height, 0.03f)},
+              {.capStart = false});
 }
 
 void Coachwork::Nose() {
@@ -154,8 +159,11 @@ void Coachwork::Tail() {
     SidePatch(kTailLamp, tail_ + 0.12f, tail_, from.y, top, 0.01f);
     EndPatch(kTrim, tail_, {0.0f, under + 0.16f}, {0.23f, under + 0.3f});
     EndPatch(kPlate, tail_, {0.0f, under + 0.175f}, {0.21f, under + 0.285f}, 0.012f);
+    // The exhaust, whose front end is inside the body.
+    const auto pipe = [&](float z, float y) { return Ring{AtZ(Ellipse({0.045f, 0.045f}, 5), z, {0.4f * width, y})}; };
     With(inside_, kSteel)
-        .Cylinder({0.4f * width, under - 0.02f, tail_ + 0.4f}, {0.4f * width, under - 0.03f, tail_ - 0.07f}, 0.045f, 5);
+        .Loft({pipe(tail_ + 0.4f, under - 0.02f), pipe(tail_ - 0.07f, under - 0.03f)},
+              {.shading = Shading::Smooth, .capStart = false});
     tailLamp_ = {0.5f * (from.x + width), 0.5f * (from.y + top), tail_ - 0.08f};
 }
 
