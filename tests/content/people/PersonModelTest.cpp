@@ -101,11 +101,11 @@ TEST_F(PersonModelTest, ADancerDancesUntilHeMoves) {
 }
 
 TEST_F(PersonModelTest, EveryLookKeepsToItsTriangles) {
-    for (const Role role :
-         {Role::Citizen, Role::Police, Role::Swat, Role::Soldier, Role::Gangster, Role::Dancer, Role::Partner}) {
+    for (const Role role : {Role::Player, Role::Citizen, Role::Police, Role::Swat, Role::Soldier, Role::Gangster,
+                            Role::Dancer, Role::Partner}) {
         for (int variant = 0; variant < std::ssize(LooksOf(role)); ++variant) {
             const auto& skin = BuildPersonModel(Object::Create("Person"), role, variant).Self().Need<MeshRenderer>();
-            EXPECT_LT(skin.mesh->Data().TriangleCount(), 1500);
+            EXPECT_LE(skin.mesh->Data().TriangleCount(), 1200);
             EXPECT_LT(skin.farther.at(0).mesh->Data().TriangleCount(), 650);
         }
     }

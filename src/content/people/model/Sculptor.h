@@ -87,6 +87,7 @@ private:
     void Head();
     void Face(const Form& head);
     void FaceWear(const Form& head);
+    void Temple();
     void Hairdo(const Form& head);
     void HairExtras();
     void Hats(const Form& head);

@@ -40,9 +40,10 @@ Form Sculptor::TorsoForm() const {
 void Sculptor::Torso() {
     const Form torso = TorsoForm();
     const int shirtFrom = Wears(Wear::kTie) ? 3 : 2;
-    Skin(torso, {.paint = [&](int band, int side, Brush& brush) {
-             if (side == torso.sides - 1 && band >= shirtFrom) brush = Dye(Tint::Shirt);
-         }});
+    // The crotch is closed by the thighs.
+    Skin(torso, {.capStart = false, .paint = [&](int band, int side, Brush& brush) {
+                     if (side == torso.sides - 1 && band >= shirtFrom) brush = Dye(Tint::Shirt);
+                 }});
     const float neck = figure_.physique.female ? 0.04f : 0.051f;
     Skin({{{1.46f, neck + 0.005f, neck, neck + 0.012f, Dye(Tint::Skin, 0.95f)}, {1.58f, neck, neck, neck + 0.005f}},
           Sides(8, 4)},
@@ -57,10 +58,7 @@ void Sculptor::Torso() {
 void Sculptor::Arm(const BodySide& side) {
     const Form arm{{{0.85f, 0.027f, 0.031f, 0.031f, Dye(Tint::Skin)},
                     {0.885f, 0.033f, 0.036f, 0.036f, Dye(Tint::LowerSleeve)},
-                    {1.05f, 0.045f, 0.048f, 0.05f},
-                    {1.115f, 0.042f, 0.042f, 0.05f, Dye(Tint::LowerSleeve)},
                     {1.21f, 0.052f, 0.057f, 0.056f, Dye(Tint::UpperSleeve)},
-                    {1.33f, 0.058f, 0.063f, 0.063f, {}, -0.002f},
                     {1.4f, 0.06f, 0.064f, 0.068f, Dye(Tint::UpperSleeve), -0.01f},
                     {1.44f, 0.046f, 0.044f, 0.05f, {}, -0.042f}},
                    Sides(6, 4),
@@ -81,7 +79,7 @@ void Sculptor::Arm(const BodySide& side) {
 /// Loosely closed, so that the one shape walks, grips and punches.
 void Sculptor::Fist() {
     m_.brush = Dye(Tint::Skin);
-    const Outline round = Squircle({1.0f, 1.0f}, Sides(8, 4), 0.4f);
+    const Outline round = Squircle({1.0f, 1.0f}, Sides(6, 4), 0.4f);
     const auto ring = [&](Vec3 centre, float thickness, float breadth, float curl) {
         const Pose pose{centre, Quat::Euler(0.0f, 0.0f, -curl), {thickness, 1.0f, breadth}};
         Ring placed;
@@ -95,22 +93,24 @@ void Sculptor::Fist() {
     m_.Loft(rings, {.shading = Shading::Smooth, .capStart = false});
     if (near_)
         m_.Tube({{-0.008f, -0.018f, 0.018f}, {-0.026f, -0.052f, 0.046f}, {-0.036f, -0.09f, 0.04f}},
-                {0.019f, 0.017f, 0.012f}, 4);
+                {0.019f, 0.017f, 0.012f}, 3);
 }
 
 void Sculptor::Leg(const BodySide& side) {
     const bool boots = Wears(Wear::kBoots);
     const float thigh = figure_.physique.female ? 0.094f : 0.085f;
-    const Form leg{{{0.07f, 0.04f, 0.045f, 0.045f, boots ? Dye(Tint::Shoes) : Dye(Tint::Shins)},
-                    {0.25f, 0.052f, 0.05f, 0.06f, Dye(Tint::Shins)},
-                    {0.39f, 0.062f, 0.056f, 0.076f},
-                    {0.5f, 0.06f, 0.068f, 0.058f, Dye(Tint::Shins)},
-                    {0.58f, 0.069f, 0.076f, 0.07f, Dye(Wears(Wear::kSkirt) ? Tint::Trim : Tint::Thighs)},
-                    {0.8f, thigh, 0.088f, 0.096f},
-                    {0.95f, 0.062f, 0.07f, 0.085f, {}, figure_.physique.hips - 0.175f}},
-                   Sides(8, 4),
-                   near_ ? 0.1f : 0.5f,
-                   Rest::kHip.x};
+    Form leg{{{0.07f, 0.04f, 0.045f, 0.045f, boots ? Dye(Tint::Shoes) : Dye(Tint::Shins)},
+              {0.25f, 0.052f, 0.05f, 0.06f, Dye(Tint::Shins)},
+              {0.39f, 0.062f, 0.056f, 0.076f},
+              {0.5f, 0.06f, 0.068f, 0.058f, Dye(Tint::Shins)},
+              {0.58f, 0.069f, 0.076f, 0.07f, Dye(Wears(Wear::kSkirt) ? Tint::Trim : Tint::Thighs)},
+              {0.8f, thigh, 0.088f, 0.096f},
+              {0.95f, 0.062f, 0.07f, 0.085f, {}, figure_.physique.hips - 0.175f}},
+             Sides(8, 4),
+             near_ ? 0.1f : 0.5f,
+             Rest::kHip.x};
+    // The shin is straight enough without it; it is where boots end.
+    if (!boots) leg.sections.erase(leg.sections.begin() + 1);
     Skin(Thickened(near_ ? leg : Coarsened(leg), figure_.physique.limbs), {.capStart = false, .capEnd = false});
     Weigh({{0.05f, side.foot},
            {0.12f, side.lowerLeg},
@@ -128,9 +128,9 @@ void Sculptor::Shoe() {
                      {0.022f, 0.057f, 0.195f, 0.073f, Dye(Tint::Shoes)},
                      {0.062f, 0.05f, 0.165f, 0.068f},
                      {0.112f, 0.043f, 0.055f, 0.055f}},
-                    Sides(8, 4),
+                    Sides(6, 4),
                     near_ ? 0.3f : 0.7f};
-    Skin(near_ ? shoe : Coarsened(shoe));
+    Skin(near_ ? shoe : Coarsened(shoe), {.capEnd = false});
 }
 
 }  // namespace Corvid::Content

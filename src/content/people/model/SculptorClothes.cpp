@@ -23,7 +23,7 @@ void Sculptor::Jacket(const Form& torso) {
         Decal(torso, {{0.046f, 1.28f}, {0.11f, 1.4f}, {0.046f, 1.4f}}, {}, 0.009f);
         Decal(torso, {{0.046f, 1.4f}, {0.095f, 1.4f}, {0.08f, 1.452f}, {0.046f, 1.452f}}, {}, 0.009f);
     });
-    Skin({{{1.455f, 0.088f, 0.05f, 0.085f}, {1.52f, 0.068f, 0.01f, 0.078f}}, 8}, {.capStart = false});
+    Skin({{{1.455f, 0.088f, 0.05f, 0.085f}, {1.52f, 0.068f, 0.01f, 0.078f}}, 8}, kOpenEnded);
 }
 
 /// A crow with spread wings, across the shoulder blades. The wings are pieces of their own, as the back curves away.
@@ -72,12 +72,14 @@ void Sculptor::Gear(const Form& torso) {
         if (near_) Band(belt, {0.025f, kWaistline - 0.02f}, {0.025f, kWaistline + 0.015f}, 0.004f);
     }
     if (Wears(Wear::kVest)) {
+        // It hangs straight past the waist, and is open below.
         Form vest = torso.Grown(1.05f, 1.452f, 0.022f);
+        std::erase_if(vest.sections, [](const Section& section) { return section.y > 1.05f && section.y < 1.2f; });
         for (Section& section : vest.sections)
             section.halfWidth = std::min(section.halfWidth, figure_.physique.chest + 0.012f);
         vest.sections.push_back(torso.At(1.49f));
         m_.brush = Dye(Tint::Vest);
-        Skin(vest, {.capEnd = false});
+        Skin(vest, kOpenEnded);
         m_.brush = Dye(Tint::Vest, 0.75f);
         if (near_) m_.Mirrored([&] { m_.Box(vest.Surface({0.055f, 1.15f}, 0.008f), {0.085f, 0.11f, 0.045f}); });
     }

@@ -45,7 +45,13 @@ void Sculptor::Head() {
                      {kCrown, 0.044f, 0.045f, 0.055f}},
                     Sides(12, 6),
                     0.2f};
-    Skin(head);
+    // Where hair or a helmet covers the crown, the skull under it is left out.
+    const bool covered =
+        (figure_.hair != Hair::Bald && figure_.hair != Hair::Mohawk && figure_.hair != Hair::Balding) ||
+        Wears(Wear::kBeanie | Wear::kHelmet);
+    Form skull = head;
+    if (covered) skull.sections.pop_back();
+    Skin(skull, {.capEnd = !covered});
     if (near_) Face(head);
     FaceWear(head);
     Hairdo(head);
@@ -75,7 +81,7 @@ void Sculptor::Face(const Form& head) {
             {{-0.024f, -0.002f}, {0.008f, 0.003f}, {0.028f, -0.002f}, {0.01f, 0.003f + brow}, {-0.023f, brow - 0.002f}},
             {kEyeAside, kEyeLevel + 0.028f}, 0.004f);
         m_.brush = Dye(Tint::Skin, 0.93f);
-        m_.Sphere({0.103f, 1.648f, -0.008f}, {0.016f, 0.029f, 0.02f}, 4, 3);
+        m_.Sphere({0.103f, 1.648f, -0.008f}, {0.016f, 0.029f, 0.02f}, 4, 2);
 
         const float nose = female ? 0.8f : 1.0f;
         const Vec3 tip = head.Surface({0.0f, 1.62f}, 0.028f * nose), wing = head.Surface({0.02f * nose, 1.613f}, 0.0f);
@@ -113,10 +119,17 @@ void Sculptor::FaceWear(const Form& head) {
         m_.Mirrored([&] {
             Decal(head, {{0.0f, 0.008f}, {0.018f, -0.02f}, {0.066f, -0.02f}, {0.08f, 0.02f}, {0.0f, 0.02f}},
                   {0.0f, kEyeLevel}, 0.017f);
-            if (near_)
-                m_.Beam({0.083f, kEyeLevel + 0.014f, 0.094f}, {0.112f, kEyeLevel + 0.01f, 0.01f}, {0.008f, 0.01f});
+            if (near_) Temple();
         });
     }
+}
+
+/// The arm of a pair of shades, as its outer side and its top: the rest lies against the head.
+void Sculptor::Temple() {
+    const Vec3 lens{0.087f, kEyeLevel + 0.019f, 0.094f}, ear{0.116f, kEyeLevel + 0.015f, 0.01f}, drop = kUp * 0.01f;
+    const Vec3 inwards = kRight * -0.008f;
+    m_.Polygon(std::array{lens, ear, ear - drop, lens - drop}, kRight);
+    m_.Polygon(std::array{lens, lens + inwards, ear + inwards, ear}, kUp);
 }
 
 void Sculptor::Scalp(const Form& head, const Curve& edge, float thickness) {
@@ -127,15 +140,18 @@ void Sculptor::Scalp(const Form& head, const Curve& edge, float thickness) {
         return head.Corner({y + rise, skull.halfWidth + grown, skull.front + grown, skull.back + grown}, side);
     };
     std::vector<Ring> rings(4);
+    // It closes in a point over the crown, which takes fewer faces than a flat top and looks rounder.
+    const Section crown = head.sections.back();
+    const Vec3 top{0.0f, kCrown + thickness + 0.012f, 0.5f * (crown.front - crown.back)};
     for (int side = 0; side < head.sides; ++side) {
         const float round = (static_cast<float>(side) + 0.5f) / static_cast<float>(head.sides);
         const float bottom = edge(1.0f - std::abs(2.0f * round - 1.0f));
         rings[0].points.push_back(cornerAt(side, bottom, 0.002f));
         rings[1].points.push_back(cornerAt(side, std::max(bottom + 0.004f, kWidest), thickness));
         rings[2].points.push_back(cornerAt(side, std::max(bottom + 0.008f, 1.758f), thickness));
-        rings[3].points.push_back(cornerAt(side, kCrown, thickness * 0.9f));
+        rings[3].points.push_back(top);
     }
-    m_.Loft(rings, {.shading = Shading::Smooth, .capStart = false});
+    m_.Loft(rings, {.shading = Shading::Smooth, .capStart = false, .capEnd = false});
 }
 
 void Sculptor::Hairdo(const Form& head) {
@@ -160,7 +176,7 @@ void Sculptor::HairExtras() {
                             {-0.035f, 1.772f, 0.088f},
                             {0.03f, 1.776f, 0.088f},
                             {0.085f, 1.745f, 0.062f}},
-                           {0.012f, 0.036f, 0.04f, 0.014f}, sides);
+                           {0.012f, 0.036f, 0.04f, 0.014f}, sides - 1);
         case Hair::Afro: return m_.Sphere({0.0f, 1.745f, -0.035f}, {0.155f, 0.135f, 0.155f}, Sides(10, 6), Sides(6, 4));
         case Hair::Bob: return lining(1.56f);
         case Hair::Long: return lining(1.45f);
@@ -184,7 +200,8 @@ void Sculptor::HairExtras() {
 }
 
 void Sculptor::Hats(const Form& head) {
-    const int sides = Sides(10, 6);
+    // An odd count still has a face in front and mirrors left to right.
+    const int sides = Sides(9, 6);
     const auto peak = [&](float y) {
         m_.ExtrudeY({{-0.09f, 0.07f}, {-0.07f, 0.2f}, {0.0f, 0.225f}, {0.07f, 0.2f}, {0.09f, 0.07f}}, y - 0.01f, y);
     };

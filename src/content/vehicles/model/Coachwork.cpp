@@ -95,7 +95,8 @@ Coachwork::Section Coachwork::SectionAt(float z) const {
 
 /// As shares of an arch's radius along the car.
 std::span<const float> Coachwork::ArchCorners() const {
-    static constexpr float kRound[] = {1.0f, 0.87f, 0.5f, 0.0f, -0.5f, -0.87f, -1.0f};
+    // In steps of 36 degrees, as the wheel's own sides.
+    static constexpr float kRound[] = {1.0f, 0.809f, 0.309f, -0.309f, -0.809f, -1.0f};
     static constexpr float kRough[] = {1.0f, 0.5f, -0.5f, -1.0f};
     return near_ ? std::span<const float>(kRound) : kRough;
 }

@@ -97,15 +97,14 @@ void Coachwork::Interior() {
     const float wells = 0.5f * car_.wheelbase - archRadius_;
     const float lastSeat = doorways_.back().seat;
     const float rear = std::max(deck, std::min(lastSeat - 0.42f, -wells));
-    With(whole_, kVoid)
-        .Box({0.0f, 0.5f * (shape_.sill + floor), 0.5f * (cowl_ + std::max(tail_, -wells))},
-             {width + 0.04f, std::abs(floor - shape_.sill) + 0.01f, cowl_ - std::max(tail_, -wells)});
+    Block(With(whole_, kVoid), {0.0f, std::min(shape_.sill, floor) - 0.005f, 0.5f * (cowl_ + std::max(tail_, -wells))},
+          {width + 0.04f, std::abs(floor - shape_.sill) + 0.01f, cowl_ - std::max(tail_, -wells)});
     Bulkhead(cowl_, kVoid, -kForward);
-    With(inside_, kTrim)
-        .TaperedBox({0.0f, belt - 0.22f, cowl_ - 0.1f}, {width, 0.2f}, {width - 0.1f, 0.26f}, 0.25f, {0.0f, -0.04f});
+    Block(With(inside_, kTrim), {0.0f, belt - 0.22f, cowl_ - 0.1f}, {width, 0.2f}, {width - 0.1f, 0.26f}, 0.25f,
+          {0.0f, -0.04f});
     if (rear > deck) {
         const float shelf = Belt(rear) - 0.01f;
-        With(inside_, kLining).Box({0.0f, shelf - 0.06f, 0.5f * (rear + deck)}, {width - 0.04f, 0.12f, rear - deck});
+        Block(With(inside_, kLining), {0.0f, shelf - 0.12f, 0.5f * (rear + deck)}, {width - 0.04f, 0.12f, rear - deck});
         Face(inside_,
              {{-0.5f * width, floor, -wells},
               {-0.5f * width, shelf, rear},
@@ -114,9 +113,11 @@ void Coachwork::Interior() {
              kForward);
     }
     const float aside = 0.5f * car_.size.x - Seating::kDoorAside;
-    for (const Doorway& doorway : doorways_) {
-        inside_.Mirrored([&] { Seat(With(inside_, shape_.rugged ? kSteel : kLeather), {aside, floor, doorway.seat}); });
-    }
+    With(inside_, shape_.rugged ? kSteel : kLeather);
+    inside_.Mirrored([&] { Seat(inside_, {aside, floor, doorways_.front().seat}); });
+    // The rear seats are one bench.
+    for (const Doorway& doorway : std::span(doorways_).subspan(1))
+        Seat(inside_, {0.0f, floor, doorway.seat}, 2.0f * aside + 0.5f, false);
     SteeringWheel(inside_, {-aside, floor, shape_.seat.x});
 }
 

@@ -40,9 +40,11 @@ void Coachwork::Extras() {
 
 void Coachwork::Wing(float height) {
     const float z = tail_ + 0.22f, foot = Belt(z), span = HalfWidth(z) - 0.05f;
-    With(half_, kTrim).TaperedBox({0.5f, foot, z + 0.05f}, {0.04f, 0.2f}, {0.04f, 0.12f}, height, {0.0f, -0.07f});
+    Block(With(half_, kTrim), {0.5f, foot, z + 0.05f}, {0.04f, 0.2f}, {0.04f, 0.12f}, height, {0.0f, -0.07f});
+    // The ends of the blade are inside the end plates.
+    const Outline blade{{0.16f, -0.01f}, {0.08f, 0.03f}, {-0.2f, 0.05f}};
     whole_.Within(At({0.0f, foot + height, z}), [&] {
-        With(whole_, kTrim).ExtrudeX({{0.16f, -0.01f}, {0.08f, 0.03f}, {-0.2f, 0.05f}}, -span, span);
+        With(whole_, kTrim).Loft({{AtX(blade, -span)}, {AtX(blade, span)}}, {.capStart = false, .capEnd = false});
     });
     With(half_, kPaint).Box({span, foot + height + 0.02f, z - 0.03f}, {0.02f, 0.12f, 0.36f});
 }
@@ -50,9 +52,13 @@ void Coachwork::Wing(float height) {
 void Coachwork::BullBar() {
     if (!near_) return;
     const float z = nose_ + 0.14f, foot = Underside(nose_) + 0.05f, top = Belt(nose_) + 0.02f;
-    With(half_, kTrim).Box({0.34f, 0.5f * (foot + top), z - 0.03f}, {0.06f, top - foot, 0.12f});
-    for (const float y : {top - 0.05f, 0.5f * (foot + top)})
-        With(whole_, kTrim).Box({0.0f, y, z}, {0.68f, 0.05f, 0.05f});
+    Block(With(half_, kTrim), {0.34f, foot, z - 0.03f}, {0.06f, top - foot, 0.12f});
+    // The bars end inside the uprights.
+    const Outline bar = RoundedRect({0.05f, 0.05f}, 0.0f);
+    for (const float y : {top - 0.05f, 0.5f * (foot + top)}) {
+        With(whole_, kTrim)
+            .Loft({{AtX(bar, -0.34f, {z, y})}, {AtX(bar, 0.34f, {z, y})}}, {.capStart = false, .capEnd = false});
+    }
 }
 
 void Coachwork::SpareWheel() {
@@ -62,9 +68,13 @@ void Coachwork::SpareWheel() {
 
 void Coachwork::LightBar() {
     const Vec3 foot{0.0f, shape_.cabin.height, shape_.cabin.roofFront - 0.45f};
-    With(whole_, kTrim).Box(foot + kUp * 0.015f, {1.16f, 0.05f, 0.22f});
+    // The lenses cover the top of the base.
+    const Outline base = RoundedRect({1.16f, 0.22f}, 0.0f);
+    With(whole_, kTrim)
+        .Loft({{AtY(base, foot.y - 0.01f, {foot.x, foot.z})}, {AtY(base, foot.y + 0.04f, {foot.x, foot.z})}},
+              {.capStart = false, .capEnd = false});
     const auto lens = [&](const Brush& brush, float x, float width) {
-        With(whole_, brush).TaperedBox(foot + Vec3{x, 0.04f, 0.0f}, {width, 0.24f}, {width - 0.04f, 0.15f}, 0.1f);
+        Block(With(whole_, brush), foot + Vec3{x, 0.04f, 0.0f}, {width, 0.24f}, {width - 0.04f, 0.15f}, 0.1f);
     };
     lens(kBlueLamp, -0.35f, 0.46f);
     lens(kWhitePaint, 0.0f, 0.24f);
@@ -83,7 +93,7 @@ void Coachwork::LoadBed() {
                {side - 0.28f, top + 0.56f, deck - 0.1f},
                {0.0f, top + 0.56f, deck - 0.1f}},
               {0.035f}, 4);
-    whole_.Paint(Palette::kWood).Box({-0.3f, floor + 0.2f, deck - 0.55f}, {0.6f, 0.4f, 0.6f});
+    Block(whole_.Paint(Palette::kWood), {-0.3f, floor, deck - 0.55f}, {0.6f, 0.4f, 0.6f});
     SidePatch(kWhitePaint, nose_ - 0.5f, tail_ + 0.2f, 0.95f, 1.0f);
 }
 
@@ -111,7 +121,12 @@ void Coachwork::DressOffRoader() {
                {rail, top, cabin.roofRear + 0.35f},
                {rail, top - 0.1f, cabin.roofRear + 0.2f}},
               {0.028f}, 4);
-    for (const float z : {-0.35f, -1.15f}) With(whole_, kTrim).Box({0.0f, top, z}, {2.0f * rail, 0.03f, 0.07f});
+    // The bars end inside the rails.
+    const Outline bar = RoundedRect({0.07f, 0.03f}, 0.0f);
+    for (const float z : {-0.35f, -1.15f}) {
+        With(whole_, kTrim)
+            .Loft({{AtX(bar, -rail, {z, top})}, {AtX(bar, rail, {z, top})}}, {.capStart = false, .capEnd = false});
+    }
 }
 
 void Coachwork::DressVan() {
@@ -131,15 +146,19 @@ void Coachwork::DressVan() {
 }
 
 void Coachwork::DressTaxi() {
-    constexpr float kCheck = 0.085f;
-    for (int i = 0; i < 21; ++i) {
+    constexpr float kCheck = 0.105f;
+    for (int i = 0; i < 17; ++i) {
         const float front = 0.88f - kCheck * static_cast<float>(i), foot = 0.56f + kCheck * static_cast<float>(i % 2);
         SidePatch(kVoid, front, front - kCheck, foot, foot + kCheck);
     }
     const Vec3 sign{0.0f, shape_.cabin.height, -0.25f};
-    With(whole_, kTrim).Box(sign, {0.66f, 0.06f, 0.24f});
-    With(whole_, kHeadLamp).TaperedBox(sign + kUp * 0.03f, {0.6f, 0.2f}, {0.48f, 0.1f}, 0.16f);
-    With(whole_, kVoid).Box(sign + kUp * 0.1f, {0.34f, 0.05f, 0.18f});
+    Block(With(whole_, kTrim), sign - kUp * 0.03f, {0.66f, 0.06f, 0.24f});
+    Block(With(whole_, kHeadLamp), sign + kUp * 0.03f, {0.6f, 0.2f}, {0.48f, 0.1f}, 0.16f);
+    // Only the faces of the sign's plate stand out of the lamp.
+    for (const float z : {0.09f, -0.09f}) {
+        const Outline plate = RoundedRect({0.34f, 0.05f}, 0.0f);
+        Face(With(whole_, kVoid), AtZ(plate, sign.z + z, {sign.x, sign.y + 0.1f}), kForward * z);
+    }
 }
 
 void Coachwork::DressCargoVan() {
@@ -161,10 +180,10 @@ void Coachwork::DressCargoVan() {
 
 void Coachwork::DressTruck() {
     const float side = 0.5f * car_.size.x, roof = shape_.cabin.height;
-    With(whole_, kPaint).TaperedBox({0.0f, roof - 0.02f, 0.05f}, {1.85f, 1.25f}, {1.7f, 0.4f}, 0.58f, {0.0f, -0.42f});
+    Block(With(whole_, kPaint), {0.0f, roof - 0.02f, 0.05f}, {1.85f, 1.25f}, {1.7f, 0.4f}, 0.58f, {0.0f, -0.42f});
     With(whole_, kChrome).Box({0.0f, roof - 0.08f, shape_.cabin.roofFront + 0.1f}, {2.0f, 0.04f, 0.26f});
     for (const float x : {0.0f, 0.35f, 0.7f})
-        With(half_, kAmberLamp).Box({x, roof + 0.01f, 0.78f}, {0.08f, 0.06f, 0.1f});
+        Block(With(half_, kAmberLamp), {x, roof - 0.02f, 0.78f}, {0.08f, 0.06f, 0.1f});
     With(half_, kChrome)
         .Tube({{side - 0.14f, 0.9f, tail_ - 0.14f},
                {side - 0.14f, 2.85f, tail_ - 0.14f},
@@ -193,9 +212,11 @@ void Coachwork::DressSwatVan() {
                  [&] { Star(With(half_, kGold), kRight * 0.01f, 0.28f); });
     With(half_, kTrim).Box({foot.x + 0.1f, shape_.sill, 0.0f}, {0.2f, 0.05f, 2.0f});
     half_.Box({0.36f, 1.8f, tail_ + 0.08f}, {0.42f, 0.24f, 0.06f});
+    const Outline hatch = Ellipse({0.45f, 0.45f}, 8);
     With(whole_, kDarkPaint)
-        .Cylinder({0.0f, shape_.cabin.height, -1.3f}, {0.0f, shape_.cabin.height + 0.14f, -1.3f}, 0.45f, 8,
-                  Shading::Flat);
+        .Loft({{AtY(hatch, shape_.cabin.height, {0.0f, -1.3f})},
+               {AtY(hatch, shape_.cabin.height + 0.14f, {0.0f, -1.3f})}},
+              {.capStart = false});
     EndPatch(kTrim, tail_, {0.0f, 0.85f}, {0.01f, Belt(tail_)});
 }
 
@@ -204,7 +225,7 @@ void Coachwork::DressArmyJeep() {
     BullBar();
     SpareWheel();
     Star(With(doorways_[0].trim, kWhitePaint), {HalfWidth(0.0f) + 0.008f, 0.82f, 0.45f}, 0.22f);
-    With(whole_, kDarkMatt).Box({0.0f, Belt(1.5f) + 0.05f, 1.5f}, {0.8f, 0.06f, 0.6f});
+    Block(With(whole_, kDarkMatt), {0.0f, Belt(1.5f) + 0.02f, 1.5f}, {0.8f, 0.06f, 0.6f});
     With(whole_, kTrim).Cone({-0.85f, 1.2f, tail_ + 0.12f}, {-0.85f, 2.6f, tail_ - 0.1f}, 0.02f, 0.008f, 3);
     whole_.Tube({{0.98f, 1.15f, 1.02f}, {0.95f, 1.8f, 0.86f}, {0.95f, 1.85f, 1.0f}}, {0.05f}, 4);
 }
@@ -218,7 +239,7 @@ void Coachwork::DressArena() {
     });
     for (const float x : {0.18f, 0.52f, 0.86f})
         With(half_, kTrim).Beam({x, foot + 0.28f, nose_ + 0.05f}, {x, foot - 0.07f, nose_ + 0.32f}, {0.12f, 0.03f});
-    With(whole_, kChrome).TaperedBox({0.0f, Belt(1.3f), 1.3f}, {0.4f, 0.5f}, {0.34f, 0.3f}, 0.22f, {0.0f, 0.1f});
+    Block(With(whole_, kChrome), {0.0f, Belt(1.3f), 1.3f}, {0.4f, 0.5f}, {0.34f, 0.3f}, 0.22f, {0.0f, 0.1f});
     const Vec2 roundel{0.22f, 0.6f};
     With(doorways_[0].trim, kWhitePaint)
         .Polygon(AtX(Ellipse({0.21f, 0.21f}, 10), HalfWidth(0.0f) + 0.006f, roundel), kRight);
@@ -227,7 +248,7 @@ void Coachwork::DressArena() {
 
 void Coachwork::DressGang() {
     TopStripe(kGold, 0.06f, 0.3f);
-    With(whole_, kTrim).TaperedBox({0.0f, Belt(1.3f) + 0.03f, 1.3f}, {0.5f, 0.7f}, {0.42f, 0.3f}, 0.12f, {0.0f, 0.2f});
+    Block(With(whole_, kTrim), {0.0f, Belt(1.3f) + 0.03f, 1.3f}, {0.5f, 0.7f}, {0.42f, 0.3f}, 0.12f, {0.0f, 0.2f});
     With(half_, kChrome)
         .Cylinder({HalfWidth(0.0f) + 0.02f, 0.2f, 0.9f}, {HalfWidth(0.0f) + 0.02f, 0.2f, -0.9f}, 0.045f, 5);
     With(whole_, kPaint)

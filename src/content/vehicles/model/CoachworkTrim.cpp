@@ -8,6 +8,32 @@ using namespace Finish;
 
 constexpr Brush kPlate{.color = Color::Hex(0xF4EBC8), .glow = 0.4f};
 constexpr float kSeam = 0.012f;
+constexpr float kStraight = 1e-3f;  ///< Metres.
+
+/// The cuts of a strip at which it bends, or passes from one part to another. `edge` gives the strip's two points at
+/// a cut, and `part` what a stretch between two cuts belongs to.
+std::vector<float> Bends(const std::vector<float>& cuts, const auto& edge, const auto& part) {
+    const auto spans = [&](std::size_t from, std::size_t to) {
+        const auto a = edge(cuts[from]), b = edge(cuts[to]);
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const float t = InverseLerp(cuts[from], cuts[to], cuts[i]);
+            const auto on = edge(cuts[i]);
+            if (part(cuts[i - 1], cuts[i]) != part(cuts[i], cuts[i + 1])) return false;
+            if (Distance(Lerp(a[0], b[0], t), on[0]) > kStraight || Distance(Lerp(a[1], b[1], t), on[1]) > kStraight)
+                return false;
+        }
+        return true;
+    };
+    std::vector<float> kept{cuts.front()};
+    std::size_t from = 0;
+    for (std::size_t to = 2; to < cuts.size(); ++to) {
+        if (spans(from, to)) continue;
+        from = to - 1;
+        kept.push_back(cuts[from]);
+    }
+    if (cuts.size() > 1) kept.push_back(cuts.back());
+    return kept;
+}
 
 }  // namespace
 
@@ -17,6 +43,8 @@ void Coachwork::SidePatch(const Brush& brush, float front, float rear, float bot
     cuts.insert(cuts.begin(), front);
     cuts.push_back(rear);
     const auto at = [&](float z, float y) { return Vec3{HalfWidth(z) + lift, Clamp(Underside(z), y, top), z}; };
+    const auto edge = [&](float z) { return std::array{at(z, bottom), at(z, top)}; };
+    cuts = Bends(cuts, edge, [&](float a, float b) { return DoorwayAt(0.5f * (a + b)); });
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const float a = cuts[i - 1], b = cuts[i];
         Doorway* doorway = DoorwayAt(0.5f * (a + b));
@@ -36,10 +64,12 @@ void Coachwork::TopStripe(const Brush& brush, float inner, float outer) {
         const Section section = SectionAt(z);
         return Lerp(section[5], section[4], x / section[4].x) + kUp * kLift;
     };
-    const std::vector<float> stations = Stations();
+    const auto inCabin = [&](float a, float b) { return 0.5f * (a + b) < cowl_ && 0.5f * (a + b) > shape_.cabin.deck; };
+    const auto edge = [&](float z) { return std::array{onDeck(inner, z), onDeck(outer, z)}; };
+    const std::vector<float> stations = Bends(Stations(), edge, inCabin);
     for (std::size_t i = 1; i < stations.size(); ++i) {
-        const float a = stations[i - 1], b = stations[i], middle = 0.5f * (a + b);
-        if (middle < cowl_ && middle > shape_.cabin.deck) continue;
+        const float a = stations[i - 1], b = stations[i];
+        if (inCabin(a, b)) continue;
         Face(With(half_, brush), {onDeck(inner, a), onDeck(outer, a), onDeck(outer, b), onDeck(inner, b)}, kUp);
     }
     const float front = shape_.cabin.roofFront - 0.23f, rear = shape_.cabin.roofRear + 0.23f;
@@ -52,13 +82,16 @@ void Coachwork::DoorTrim(Doorway& doorway) {
     for (const float edge : {doorway.front, doorway.rear + kSeam})
         SidePatch(kTrim, edge, edge - kSeam, shape_.sill + 0.1f, Belt(edge) - 0.11f, 0.003f);
     const float handle = std::min(shoulder - 0.04f, Seating::kDoorHandleHeight + 0.2f);
-    With(doorway.trim, shape_.rugged ? kTrim : kChrome)
-        .Box({side + 0.01f, handle, doorway.rear + 0.16f}, {0.035f, 0.035f, 0.16f});
+    // The handle stands out of the door, and the mirror on it.
+    With(doorway.trim, shape_.rugged ? kTrim : kChrome);
+    doorway.trim.Within({{side - 0.0075f, handle, doorway.rear + 0.16f}, Quat::Look(kForward, kRight)}, [&] {
+        Block(doorway.trim, kZero, {0.035f, 0.035f, 0.16f});
+    });
     if (&doorway != &doorways_.front()) return;
     const float tall = shape_.seat.y > 0.45f ? 0.22f : 0.11f;
-    With(doorway.trim, shape_.rugged ? kTrim : kPaint)
-        .TaperedBox(WindowFoot(doorway.front - 0.2f) + Vec3{0.09f, 0.0f, 0.0f}, {0.2f, 0.1f}, {0.15f, 0.05f}, tall,
-                    {0.03f, -0.02f});
+    Block(With(doorway.trim, shape_.rugged ? kTrim : kPaint),
+          WindowFoot(doorway.front - 0.2f) + Vec3{0.09f, 0.0f, 0.0f}, {0.2f, 0.1f}, {0.15f, 0.05f}, tall,
+          {0.03f, -0.02f});
 }
 
 /// Gives an open door its thickness.
@@ -73,7 +106,7 @@ void Coachwork::DoorCard(MeshBuilder& m, const Doorway& doorway) const {
     With(m, kDarkPaint).Loft({edge(doorway.front - 0.02f), edge(doorway.rear + 0.005f)}, {.paint = upholster});
 }
 
-/// It wraps round the corners of the nose or tail at `end`.
+/// It wraps round the corners of the nose or tail at `end`, and is open below.
 void Coachwork::Bumper(float end, float height, const Brush& brush) {
     const float out = Sign(end), bottom = Underside(end) - 0.03f;
     const float wrap = std::min(0.4f, std::abs(end) - 0.5f * car_.wheelbase - archRadius_);
@@ -87,7 +120,9 @@ void Coachwork::Bumper(float end, float height, const Brush& brush) {
         }
         return made;
     };
-    With(whole_, brush).Loft({ring(bottom, 0.02f), ring(bottom + 0.7f * height, 0.07f), ring(bottom + height, 0.03f)});
+    With(whole_, brush)
+        .Loft({ring(bottom, 0.02f), ring(bottom + 0.7f * height, 0.07f), ring(bottom + height, 0.03f)},
+              {.capStart = false});
 }
 
 void Coachwork::Nose() {
@@ -124,8 +159,11 @@ void Coachwork::Tail() {
     SidePatch(kTailLamp, tail_ + 0.12f, tail_, from.y, top, 0.01f);
     EndPatch(kTrim, tail_, {0.0f, under + 0.16f}, {0.23f, under + 0.3f});
     EndPatch(kPlate, tail_, {0.0f, under + 0.175f}, {0.21f, under + 0.285f}, 0.012f);
+    // The exhaust, whose front end is inside the body.
+    const auto pipe = [&](float z, float y) { return Ring{AtZ(Ellipse({0.045f, 0.045f}, 5), z, {0.4f * width, y})}; };
     With(inside_, kSteel)
-        .Cylinder({0.4f * width, under - 0.02f, tail_ + 0.4f}, {0.4f * width, under - 0.03f, tail_ - 0.07f}, 0.045f, 5);
+        .Loft({pipe(tail_ + 0.4f, under - 0.02f), pipe(tail_ - 0.07f, under - 0.03f)},
+              {.shading = Shading::Smooth, .capStart = false});
     tailLamp_ = {0.5f * (from.x + width), 0.5f * (from.y + top), tail_ - 0.08f};
 }
 

@@ -42,17 +42,28 @@ void Face(MeshBuilder& m, std::vector<Vec3> corners, Vec3 facing) {
     if (corners.size() >= 3 && AreaNormal(corners).Length() > 1e-5f) m.Polygon(corners, facing);
 }
 
-void Seat(MeshBuilder& m, Vec3 point, float width) {
+void Block(MeshBuilder& m, Vec3 base, Vec2 bottomSize, Vec2 topSize, float height, Vec2 topShift) {
+    const auto ring = [&](Vec2 size, Vec2 shift, float y) {
+        return Ring{AtY(RoundedRect(size, 0.0f), base.y + y, Vec2{base.x, base.z} + shift)};
+    };
+    m.Loft({ring(bottomSize, {}, 0.0f), ring(topSize, topShift, height)}, {.capStart = false});
+}
+
+void Block(MeshBuilder& m, Vec3 base, Vec3 size) {
+    Block(m, base, {size.x, size.z}, {size.x, size.z}, size.y);
+}
+
+void Seat(MeshBuilder& m, Vec3 point, float width, bool headrest) {
     using namespace Seating;
     const auto seat = m.Push(At(point));
-    m.TaperedBox({0.0f, 0.0f, 0.06f}, {width, 0.5f}, {width - 0.04f, 0.46f}, kCushionTop);
+    Block(m, {0.0f, 0.0f, 0.06f}, {width, 0.5f}, {width - 0.04f, 0.46f}, kCushionTop);
     const auto back = m.Push({{0.0f, kCushionTop, kBackrestAt}, Quat::Euler(-kRecline, 0.0f, 0.0f)});
-    m.TaperedBox({0.0f, 0.0f, -0.06f}, {width, 0.12f}, {width - 0.1f, 0.08f}, 0.6f);
-    m.Box({0.0f, 0.69f, -0.08f}, {0.22f, 0.16f, 0.07f});
+    Block(m, {0.0f, 0.0f, -0.06f}, {width, 0.12f}, {width - 0.1f, 0.08f}, 0.6f);
+    if (headrest) Block(m, {0.0f, 0.61f, -0.08f}, {0.22f, 0.16f, 0.07f});
 }
 
 void SteeringWheel(MeshBuilder& m, Vec3 seatPoint) {
-    constexpr int kSides = 8;
+    constexpr int kSides = 6;
     const auto wheel = m.Push({seatPoint + Seating::kWheelCentre, Quat::Euler(20.0f, 0.0f, 0.0f)});
     std::vector<Vec3> rim = AtZ(Ellipse({Seating::kWheelRadius, Seating::kWheelRadius}, kSides), 0.0f);
     rim.push_back(rim.front());

@@ -42,8 +42,12 @@ inline MeshBuilder& With(MeshBuilder& m, const Brush& brush) {
 /// A face that is seen from `facing`. Corners may coincide.
 void Face(MeshBuilder& m, std::vector<Vec3> corners, Vec3 facing);
 
-/// A seat built to Seating.h, whose seat point is `point`.
-void Seat(MeshBuilder& m, Vec3 point, float width = 0.5f);
+/// MeshBuilder::TaperedBox without the face that it stands on.
+void Block(MeshBuilder& m, Vec3 base, Vec2 bottomSize, Vec2 topSize, float height, Vec2 topShift = {});
+void Block(MeshBuilder& m, Vec3 base, Vec3 size);
+
+/// A seat built to Seating.h, whose seat point is `point`. A bench has no headrest.
+void Seat(MeshBuilder& m, Vec3 point, float width = 0.5f, bool headrest = true);
 void SteeringWheel(MeshBuilder& m, Vec3 seatPoint);
 
 /// The inside of a hollow shell: its solid faces turned round, in the colour of upholstery.

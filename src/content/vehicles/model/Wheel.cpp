@@ -26,11 +26,12 @@ void Spokes(MeshBuilder& m, float rim, float face, const WheelStyle& style) {
 }  // namespace
 
 MeshData WheelModel(float radius, const WheelStyle& style, bool coarse) {
-    const int sides = coarse ? 8 : 12;
+    const int sides = coarse ? 8 : 10;
     const float face = 0.5f * style.width, rim = style.rim * radius;
     const Brush metal{.color = style.color, .gloss = 0.5f};
     const auto ring = [&](float r, float y) { return AtY(Ellipse({r, r}, sides), y); };
 
+    // The inner side faces the arch and is left open.
     MeshBuilder m;
     const auto onItsSide = m.Push({kZero, Quat::Look(kForward, kRight)});
     if (coarse) {
@@ -44,7 +45,7 @@ MeshData WheelModel(float radius, const WheelStyle& style, bool coarse) {
                {ring(radius, face - 0.035f)},
                {ring(rim, face), metal},
                {ring(0.84f * rim, face - 0.02f), kVoid}},
-              {.shading = Shading::Smooth});
+              {.shading = Shading::Smooth, .capStart = false});
     Spokes(With(m, metal), rim, face, style);
     return m.Take();
 }
