@@ -93,6 +93,7 @@ TEST_F(Bike, PullsAwayAlikeAtAnyFrameRate) {
         for (int frame = 0; Time::Now() < end; ++frame)
             engine.Frame(std::min((frame % 3 == 0 ? 1.6f : 0.7f) / fps, end - Time::Now()));
         kmh.push_back(Kmh());
+        RecordProperty("kmh_after_2s_at_" + std::to_string(RoundToInt(fps)) + "fps", std::to_string(Kmh()));
     }
     EXPECT_GT(kmh[0], 25.0f);
     EXPECT_NEAR(kmh[1], kmh[0], 0.05f * kmh[0]);
