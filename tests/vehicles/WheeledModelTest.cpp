@@ -11,11 +11,14 @@ namespace {
 
 class Bike : public DrivingTest {
 protected:
-    Bike() {
-        vehicle = Instantiate([&](Object& root) {
+    Bike() { Park(kZero); }
+
+    void Park(Vec3 position) {
+        const auto build = [&](Object& root) {
             root.Add<AIVehicle>().SetEnabled(false);
             bike = Content::BuildBikeChassis(root);
-        });
+        };
+        vehicle = Instantiate(build, position);
         Seconds(0.5f);
     }
 
@@ -76,6 +79,24 @@ TEST_F(Bike, LeavesMarksInAHandbrakeTurnButNotInAPlainOne) {
     Pedals(1, 1, true);
     Seconds(1.5f);
     EXPECT_GT(marks.mesh->Data().TriangleCount(), 50);
+}
+
+/// A phone that can barely keep up draws at 15 to 25 frames a second, and the frames are uneven.
+TEST_F(Bike, PullsAwayAlikeAtAnyFrameRate) {
+    std::vector<float> kmh;
+    for (const float fps : {60.0f, 20.0f}) {
+        Pedals(0);
+        vehicle->Destroy();
+        Park({10.0f * fps, 0.0f, 0.0f});
+        Pedals(1);
+        const float end = Time::Now() + 2.0f;
+        for (int frame = 0; Time::Now() < end; ++frame)
+            engine.Frame(std::min((frame % 3 == 0 ? 1.6f : 0.7f) / fps, end - Time::Now()));
+        kmh.push_back(Kmh());
+        RecordProperty("kmh_after_2s_at_" + std::to_string(RoundToInt(fps)) + "fps", std::to_string(Kmh()));
+    }
+    EXPECT_GT(kmh[0], 25.0f);
+    EXPECT_NEAR(kmh[1], kmh[0], 0.05f * kmh[0]);
 }
 
 TEST_F(Bike, ChangesGearByHandThroughNeutral) {

@@ -69,9 +69,10 @@ ParticleSystem& AddSwimRipples(Object& object) {
 }
 
 ParticleSystem& AddBoatSpray(Object& object) {
-    ParticleStyle froth = Streaming(Froth(0, 2.6f, 55.0f, 0.9f), 20.0f);
+    // Mostly drops and foam on the water: big puffs in the air read as smoke.
+    ParticleStyle froth = Streaming(Froth(0, 2.0f, 45.0f, 0.5f), 12.0f);
     froth.inherit = 0.45f;
-    ParticleStyle drops = Streaming(Drops(0, 4.2f, 50.0f), 26.0f);
+    ParticleStyle drops = Streaming(Drops(0, 4.2f, 50.0f), 48.0f);
     drops.inherit = 0.55f;
     return AddLayers(object, {froth, drops, Streaming(Spreading(0, Shape::Glow, 5.0f, 1.4f), 28.0f)}, Starts::OnPlay);
 }

@@ -67,7 +67,8 @@ HelicopterController& BuildHelicopter(Object& root) {
     heli.ForwardForce = 16.0f;
     heli.ForwardTiltForce = 14.0f;
     heli.TurnTiltForce = 24.0f;
-    heli.camHeight = 3.0f;
+    heli.camDistance = 10.0f;
+    heli.camHeight = 2.2f;
     heli.camAngle = 6.0f;
     heli.HelicopterSound = AddLoop(root, Sound::Rotor);
     heli.HelicopterSound->minDistance = heli.camDistance;

@@ -84,7 +84,7 @@ AIVehicle& BuildBike(Object& root, BikeKind kind, const VehicleOptions& options)
     FillEffects(bike, frame);
 
     auto& parts = root.Add<BikeComponents>();
-    parts.cameraViewSetting = {.distance = 4.2f, .height = 1.1f, .Angle = 9.0f};
+    parts.cameraViewSetting = {.distance = 3.4f, .height = 1.3f, .Angle = 12.0f};
     parts.sitPoint = frame.AddChild("Seat", At(BikeModel::kSeat));
     const auto handle = [&](const char* tag, bool left) -> Object& {
         return AddHandle(root, tag, Seating::BikeStandPoint(BikeModel::kSeat, left), kHandleSize,

@@ -78,8 +78,8 @@ VehicleCamera& AddVehicleCamera(const CameraHandler& rig) {
     camera.camObst = rig.camObst;
     camera.cam = rig.mainCamera;
     camera.damping = 0.14f;
-    camera.Offset = kUp * 2.5f;
-    camera.distanceTank = 12.0f;
+    camera.Offset = kUp * 3.2f;
+    camera.distanceTank = 14.5f;
     camera.offset = kUp * 3.2f;
     camera.SetEnabled(false);
     return camera;

@@ -5,6 +5,7 @@
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/entry/DriveVehicle.h"
 #include "vehicles/hud/CarHP.h"
+#include "vehicles/models/BikeControl.h"
 
 namespace Corvid::Content::HudParts {
 namespace {
@@ -20,9 +21,19 @@ constexpr float kRedline = 45.0f;
 constexpr int kTicks = 10;
 constexpr float kCeiling = 125.0f;  ///< Metres over the streets.
 
-/// Keeps the health bar beside it on the vehicle that the tachometer shows.
+/// Keeps the health bar beside it on the vehicle that the tachometer shows, under that vehicle's symbol.
 class DrivenCar : public Component {
-    void OnFrame() override { Self().Need<CarHP>().car = GameManager::instance->AIVehicleComponent; }
+public:
+    explicit DrivenCar(Text& symbol) : symbol_(symbol) {}
+
+private:
+    void OnFrame() override {
+        AIVehicle* car = GameManager::instance->AIVehicleComponent.Get();
+        Self().Need<CarHP>().car = car;
+        if (car) symbol_->text = car->Self().Get<BikeControl>() ? Symbol::kBike : Symbol::kCar;
+    }
+
+    Ref<Text> symbol_;
 };
 
 Object& Turned(Object& parent, std::string name, float degrees) {
@@ -54,11 +65,11 @@ void AddTachometer(GameManager& hub) {
     hub.gearText = Label(dial, "Gear", Bottom(14.0f, {40.0f, 30.0f}), "N", kHeading.Sized(26.0f));
 
     Object& strip = Plate(dial, "Condition", Bottom(-30.0f, {140.0f, 24.0f}), kPanel, Image::kRound).Self();
-    Icon(strip, LeftBand(6.0f, 22.0f), Symbol::kCar, 16.0f);
+    Text& symbol = Icon(strip, LeftBand(6.0f, 22.0f), Symbol::kCar, 16.0f);
     Object& track = Plate(strip, "Track", Inset(32.0f, 8.0f, 10.0f, 8.0f), kRaised, Image::kRound).Self();
     Image& health = Plate(track, "HP", Fill(), kMoney, Image::kRound);
     health.fill = Image::Fill::Horizontal;
-    strip.Add<DrivenCar>();
+    strip.Add<DrivenCar>(symbol);
     strip.Add<CarHP>().hp = health;
 }
 

@@ -6,6 +6,7 @@ namespace Corvid::Content::Symbol {
 inline constexpr const char* kAim = "\ue1b3";        // gps_fixed
 inline constexpr const char* kAlert = "\ue645";      // priority_high
 inline constexpr const char* kBack = "\ue5c4";       // arrow_back
+inline constexpr const char* kBike = "\ue91b";       // motorcycle
 inline constexpr const char* kBoat = "\ue532";       // directions_boat
 inline constexpr const char* kBolt = "\uea0b";       // bolt
 inline constexpr const char* kCar = "\ue531";        // directions_car

@@ -58,7 +58,8 @@ MeshData ModelBoat() {
         Windscreen(m);
         Seat(With(m, kPaint), kBoatSeat);
         With(m, kTrim).ChamferedBox({0.34f, 0.6f, -2.88f}, {0.34f, 0.36f, 0.52f}, 0.08f);
-        With(m, kSteel).Box({0.34f, 0.0f, -2.88f}, {0.1f, 0.9f, 0.26f});
+        // The leg reaches well below the keel, so that the propeller stays in the water when the bow lifts.
+        With(m, kSteel).Box({0.34f, -0.2f, -2.88f}, {0.1f, 1.3f, 0.26f});
     });
     With(m, kPaint).ChamferedBox({0.0f, 0.36f, kCockpitRear + 0.3f}, {1.56f, 0.26f, 0.5f}, 0.05f);
     m.ChamferedBox({0.0f, 0.62f, kCockpitRear + 0.08f}, {1.56f, 0.4f, 0.16f}, 0.05f);
