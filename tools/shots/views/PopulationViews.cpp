@@ -7,7 +7,9 @@
 #include "core/camera/CameraHandler.h"
 #include "core/character/StatesManager.h"
 #include "core/hub/GameManager.h"
+#include "core/hub/Layer.h"
 #include "missions/jobs/MissionController.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
 #include "population/partner/PartnerManager.h"
 #include "population/people/AIManager.h"
@@ -21,14 +23,44 @@ namespace {
 using namespace Corvid;
 using Content::City::Places;
 
-/// How many of `things` lie within `range` in front of the player's camera.
+/// How many of `things` lie within `range` in front of the player's camera, with nothing solid in between.
 template <class Thing>
 int InPicture(float range, const auto& counts) {
     const Camera& camera = *GameManager::instance->playerCamera->mainCamera;
     return static_cast<int>(std::ranges::count_if(FindAllByType<Thing>(), [&](const Thing* thing) {
-        const Vec3 offset = thing->Self().Position() - camera.Self().Position();
-        return counts(*thing) && offset.Length() < range && Angle(offset, camera.Self().Forward()) < 38.0f;
+        const Vec3 offset = thing->Self().Position() + kUp - camera.Self().Position();
+        const float length = offset.Length();
+        return counts(*thing) && length < range && Angle(offset, camera.Self().Forward()) < 38.0f &&
+               !Physics::Raycast(camera.Self().Position(), offset / length, length - 1.0f, MaskOf(Layer::kScenery));
     }));
+}
+
+bool Strolls(const AIManager& person) {
+    return person.aiState == AIStates::walk && !person.dead && person.states->curState != CharState::car;
+}
+
+bool Drives(const AIVehicle& car) {
+    return car.vehicleStatus == VehicleStatus::AI && !car.policeAI;
+}
+
+/// The way, from the player, in which most of the passers-by within `range` are.
+Vec3 Busiest(float range) {
+    const Vec3 player = GameManager::instance->player->Position();
+    std::vector<Vec3> ways;
+    const auto note = [&](const Object& one) {
+        const Vec3 offset = (one.Position() - player).Flat();
+        if (offset.Length() > 3.0f && offset.Length() < range) ways.push_back(offset.Normalized());
+    };
+    for (const AIManager* person : FindAllByType<AIManager>()) {
+        if (Strolls(*person)) note(person->Self());
+    }
+    for (const AIVehicle* car : FindAllByType<AIVehicle>()) {
+        if (Drives(*car)) note(car->Self());
+    }
+    const auto near = [&](Vec3 way) {
+        return std::ranges::count_if(ways, [&](Vec3 other) { return Angle(way, other) < 30.0f; });
+    };
+    return ways.empty() ? GameManager::instance->player->Forward() : std::ranges::max(ways, {}, near);
 }
 
 /// Walks along the pavement by the clock square, and stops looking towards Downtown.
@@ -42,16 +74,22 @@ void GoToKerb(Autopilot& pilot) {
 const View kStreetLife("street-life", [](Stage& stage) {
     StartGame({.money = 1500});
     Autopilot pilot;
-    const auto walks = [](const AIManager& person) { return person.aiState == AIStates::walk && !person.dead; };
-    const auto drives = [](const AIVehicle& car) { return car.vehicleStatus == VehicleStatus::AI; };
-    const auto isLively = [&] {
-        return InPicture<AIManager>(24.0f, walks) >= 3 && InPicture<AIVehicle>(24.0f, drives) >= 1;
+    const Pose kerb = Places::Get().taxiPlaces.at(2);
+    pilot.WalkTo(kerb.ToOuter({3.4f, 0.0f, 0.0f}));
+    pilot.DismissPanels();
+    // He stands on the pavement and looks round at whoever passes, as a player would.
+    const auto isLively = [] {
+        return InPicture<AIManager>(25.0f, Strolls) >= 3 && InPicture<AIVehicle>(40.0f, Drives) >= 1;
     };
-    for (const int stop : {2, 3, 6, 4, 1}) {
-        pilot.WalkTo(Places::Get().taxiPlaces.at(stop).ToOuter({3.4f, 0.0f, 0.0f}), {.until = isLively});
+    const Object& player = *GameManager::instance->player;
+    const auto lookRound = [&] {
         pilot.DismissPanels();
-    }
-    pilot.Wait(0.2f);
+        pilot.TurnTowards(player.Position() + Busiest(40.0f) * 20.0f + kUp * 1.2f);
+    };
+    pilot.Until(isLively, 180.0f, lookRound);
+    // A step that way turns his back to the camera.
+    pilot.WalkTo(player.Position() + Busiest(40.0f) * 1.2f, {.seconds = 1.0f});
+    pilot.Until(isLively, 30.0f, lookRound);
     stage.Shoot();
 });
 
