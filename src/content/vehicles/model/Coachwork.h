@@ -9,11 +9,10 @@
 
 namespace Corvid::Content {
 
-constexpr float kStraight = 1e-3f;  ///< Metres.
-
 /// The cuts of a strip at which it bends, or passes from one part to another. `edge` gives the strip's points across
 /// a cut, and `part` what a stretch between two cuts belongs to.
 inline std::vector<float> Bends(const std::vector<float>& cuts, const auto& edge, const auto& part) {
+    constexpr float kStraight = 1e-3f;  ///< Metres.
     const auto spans = [&](std::size_t from, std::size_t to) {
         const auto a = edge(cuts[from]), b = edge(cuts[to]);
         for (std::size_t i = from + 1; i < to; ++i) {
