@@ -31,7 +31,7 @@ TEST(CarModels, HaveHeadroomOverEverySeatAndKeepToTheBudget) {
             EXPECT_LE(cabin.roofRear, row.seat.z - 0.29f);
             near += 2 * count(row.leftDoor.solid);
         }
-        EXPECT_LT(near, 2000);
+        EXPECT_LE(near, 1500);
         EXPECT_LT(count(model.distant) + 4 * count(model.distantWheel), 1000);
     }
 }

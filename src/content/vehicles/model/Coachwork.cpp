@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "content/people/Seating.h"
 
@@ -52,7 +53,12 @@ Coachwork::Coachwork(CarKind kind, Detail detail)
             {hinge, hinge - kRearDoorLength, shape_.seat.x - kRearSeatBehind, MeshBuilder(), MeshBuilder()});
 
     const std::vector<float> stations = Stations();
-    for (std::size_t i = 1; i < stations.size(); ++i) Flank(stations[i - 1], stations[i]);
+    const std::vector<float> bends = Bends(
+        stations, [&](float z) { return Upper(z); }, [&](float a, float b) { return FlankPart(0.5f * (a + b)); });
+    for (std::size_t i = 1; i < bends.size(); ++i) {
+        const auto front = std::ranges::find(stations, bends[i - 1]), rear = std::ranges::find(stations, bends[i]);
+        Flank({front, rear + 1});
+    }
     for (const float axle : {0.5f * car_.wheelbase, -0.5f * car_.wheelbase}) {
         if (axle > tail_) Arch(axle);
     }
@@ -121,21 +127,45 @@ Coachwork::Doorway* Coachwork::DoorwayAt(float z) {
     return found == doorways_.end() ? nullptr : &*found;
 }
 
-/// The band of the body between two stations.
-void Coachwork::Flank(float front, float rear) {
-    const Section a = SectionAt(front), b = SectionAt(rear);
-    const float middle = 0.5f * (front + rear);
+/// What a band of the body at the length `middle` belongs to: a door, an open cabin or bed, or neither; and which side
+/// of the deck it lies.
+std::tuple<Coachwork::Doorway*, bool, bool> Coachwork::FlankPart(float middle) {
     const bool inCabin = middle < cowl_ && middle > shape_.cabin.deck;
     const bool open = inCabin || (shape_.back == CarBack::Bed && middle < cowl_);
-    Doorway* doorway = DoorwayAt(middle);
+    return {DoorwayAt(middle), open, middle > shape_.cabin.deck};
+}
+
+/// The points of a section from the shoulder up, which the arches leave as they are.
+std::array<Vec3, 4> Coachwork::Upper(float z) const {
+    const Section section = SectionAt(z);
+    return {section[2], section[3], section[4], section[5]};
+}
+
+/// The band of the body over a run of stations, along which it is straight from the shoulder up. Below the shoulder it
+/// follows the arches; the panel there is one face, so that no corner lies on another face's edge.
+void Coachwork::Flank(std::span<const float> run) {
+    const Section a = SectionAt(run.front()), b = SectionAt(run.back());
+    const auto [doorway, open, _] = FlankPart(0.5f * (run[0] + run[1]));
     const auto strip = [&](MeshBuilder& m, const Brush& brush, int row, Vec3 facing) {
         Face(With(m, brush), {a[row], a[row + 1], b[row + 1], b[row]}, facing);
     };
-    strip(half_, shape_.rugged ? kTrim : kDarkPaint, 0, kRight);
+    Rocker(run);
+    std::vector<Vec3> panel{b[2], a[2]};
+    for (const float z : run) panel.push_back(SectionAt(z)[1]);
     const Brush& paint = doorway && shape_.kind == CarKind::Police ? kWhitePaint : kPaint;
-    for (const int row : {1, 2}) strip(doorway ? doorway->skin : open ? hollow_ : half_, paint, row, kRight + kUp);
+    MeshBuilder& side = doorway ? doorway->skin : open ? hollow_ : half_;
+    Face(With(side, paint), panel, kRight + kUp);
+    strip(side, paint, 2, kRight + kUp);
     if (open) return;
     for (const int row : {3, 4}) strip(half_, kPaint, row, kUp);
+}
+
+/// The strip below the side, band by band round the arches.
+void Coachwork::Rocker(std::span<const float> run) {
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        const Section a = SectionAt(run[i - 1]), b = SectionAt(run[i]);
+        Face(With(half_, shape_.rugged ? kTrim : kDarkPaint), {a[0], a[1], b[1], b[0]}, kRight);
+    }
 }
 
 void Coachwork::Bulkhead(float z, const Brush& brush, Vec3 facing) {

@@ -1,11 +1,40 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <tuple>
 
 #include "content/vehicles/model/CarShape.h"
 #include "content/vehicles/model/Finish.h"
 
 namespace Corvid::Content {
+
+/// The cuts of a strip at which it bends, or passes from one part to another. `edge` gives the strip's points across
+/// a cut, and `part` what a stretch between two cuts belongs to.
+inline std::vector<float> Bends(const std::vector<float>& cuts, const auto& edge, const auto& part) {
+    constexpr float kStraight = 1e-3f;  ///< Metres.
+    const auto spans = [&](std::size_t from, std::size_t to) {
+        const auto a = edge(cuts[from]), b = edge(cuts[to]);
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const float t = InverseLerp(cuts[from], cuts[to], cuts[i]);
+            const auto on = edge(cuts[i]);
+            if (part(cuts[i - 1], cuts[i]) != part(cuts[i], cuts[i + 1])) return false;
+            for (std::size_t k = 0; k < on.size(); ++k) {
+                if (Distance(Lerp(a[k], b[k], t), on[k]) > kStraight) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<float> kept{cuts.front()};
+    std::size_t from = 0;
+    for (std::size_t to = 2; to < cuts.size(); ++to) {
+        if (spans(from, to)) continue;
+        from = to - 1;
+        kept.push_back(cuts[from]);
+    }
+    if (cuts.size() > 1) kept.push_back(cuts.back());
+    return kept;
+}
 
 /// The meshes and measures of a kind of car. Whatever is sided is given for the right side.
 struct CarModel {
@@ -66,7 +95,10 @@ private:
     Doorway* DoorwayAt(float z);
 
     // The shell.
-    void Flank(float front, float rear);
+    std::tuple<Doorway*, bool, bool> FlankPart(float middle);
+    std::array<Vec3, 4> Upper(float z) const;
+    void Flank(std::span<const float> run);
+    void Rocker(std::span<const float> run);
     void Bulkhead(float z, const Brush& brush, Vec3 facing);
     void Arch(float axle);
     void Cabin();

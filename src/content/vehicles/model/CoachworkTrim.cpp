@@ -8,33 +8,6 @@ using namespace Finish;
 
 constexpr Brush kPlate{.color = Color::Hex(0xF4EBC8), .glow = 0.4f};
 constexpr float kSeam = 0.012f;
-constexpr float kStraight = 1e-3f;  ///< Metres.
-
-/// The cuts of a strip at which it bends, or passes from one part to another. `edge` gives the strip's two points at
-/// a cut, and `part` what a stretch between two cuts belongs to.
-std::vector<float> Bends(const std::vector<float>& cuts, const auto& edge, const auto& part) {
-    const auto spans = [&](std::size_t from, std::size_t to) {
-        const auto a = edge(cuts[from]), b = edge(cuts[to]);
-        for (std::size_t i = from + 1; i < to; ++i) {
-            const float t = InverseLerp(cuts[from], cuts[to], cuts[i]);
-            const auto on = edge(cuts[i]);
-            if (part(cuts[i - 1], cuts[i]) != part(cuts[i], cuts[i + 1])) return false;
-            if (Distance(Lerp(a[0], b[0], t), on[0]) > kStraight || Distance(Lerp(a[1], b[1], t), on[1]) > kStraight)
-                return false;
-        }
-        return true;
-    };
-    std::vector<float> kept{cuts.front()};
-    std::size_t from = 0;
-    for (std::size_t to = 2; to < cuts.size(); ++to) {
-        if (spans(from, to)) continue;
-        from = to - 1;
-        kept.push_back(cuts[from]);
-    }
-    if (cuts.size() > 1) kept.push_back(cuts.back());
-    return kept;
-}
-
 }  // namespace
 
 void Coachwork::SidePatch(const Brush& brush, float front, float rear, float bottom, float top, float lift) {
