@@ -5,6 +5,7 @@
 #include "content/city/Places.h"
 #include "core/player/InputHandler.h"
 #include "platform/base/Log.h"
+#include "soak/Monkey.h"
 #include "soak/Watchdog.h"
 #include "support/GameTest.h"
 
@@ -51,6 +52,20 @@ TEST_F(SoakWatchdog, NoticesEachKindOfBreakage) {
         }
         EXPECT_THAT(report, testing::HasSubstr(c.report));
     }
+}
+
+using SoakCarry = GameTest;
+
+TEST_F(SoakCarry, PutsNobodyInsideAParkedTank) {
+    StartGame({.emptyStreets = true});
+    Rng dice(1);
+    Soak::Monkey monkey(dice);
+    const Vec3 tank = Content::City::Places::Get().worldTanks[1].position;
+    const Vec3 start = PlayerPosition();
+    EXPECT_FALSE(monkey.CarryTo(tank + kUp * 0.1f));
+    EXPECT_LT(Distance(PlayerPosition(), start), 0.1f);
+    EXPECT_TRUE(monkey.CarryTo(tank + kForward * 10.0f + kUp * 0.1f));
+    EXPECT_LT(Distance(PlayerPosition(), tank), 11.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "autopilot/missions/Walkthroughs.h"
 #include "autopilot/vehicles/Chauffeur.h"
 #include "content/city/plan/Levels.h"
+#include "content/city/plan/Shore.h"
 #include "content/missions/Story.h"
 #include "core/hub/GameManager.h"
 #include "core/hub/Tag.h"
@@ -70,13 +71,10 @@ void Visit(Monkey& monkey) {
     if (rng.Chance(0.4f)) Fight(monkey);
 }
 
-/// Walks straight out to sea from the last of the land in some direction.
+/// Walks straight out to sea from the shore nearest to some point offshore.
 void Swim(Monkey& monkey) {
     const Vec3 offshore = monkey.Around(kUp * Content::City::kSeaLevel, Content::City::kWorldBorder);
-    const auto& spots = Places::Get().spots;
-    const auto last =
-        std::ranges::min_element(spots, {}, [&](const auto& spot) { return Distance(spot.pose.position, offshore); });
-    if (!monkey.CarryTo(last->pose.position + kUp * 0.1f)) return;
+    if (!monkey.CarryNear(Content::City::OnShore(Content::City::Plan(offshore), 0.0f))) return;
     monkey.pilot.WalkTo(offshore, {.seconds = 20.0f, .sprint = true, .straight = true});
     Mash(monkey);
     monkey.pilot.WalkTo({}, {.seconds = 8.0f, .straight = true});

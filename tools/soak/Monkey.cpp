@@ -7,6 +7,8 @@
 #include "core/hub/Tag.h"
 #include "platform/input/InputSystem.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Find.h"
 #include "platform/ui/touch/HoldButton.h"
 #include "soak/Situation.h"
@@ -34,6 +36,14 @@ std::vector<Object*> Quarry() {
     });
     std::ranges::stable_sort(found, {}, [](const Object* root) { return Distance(root->Position(), Feet()); });
     return found;
+}
+
+/// Whether someone standing at `feet` would be inside something, such as a parked vehicle.
+bool IsTaken(Vec3 feet) {
+    constexpr Vec3 kHalfBody{0.3f, 0.7f, 0.3f};  ///< From well clear of the ground to the top of his head.
+    const Object& self = *GameManager::instance->player;
+    const auto isOther = [&](const Collider* collider) { return &collider->Self().Root() != &self; };
+    return std::ranges::any_of(Physics::OverlapBox(feet + kUp * 1.1f, kHalfBody, {}), isOther);
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ bool Monkey::BreakFree() {
 }
 
 bool Monkey::CarryTo(Vec3 place) {
-    if (!BreakFree()) return false;
+    if (IsTaken(place) || !BreakFree()) return false;
     LetGo();
     Object& mark = Object::Create("Mark", {place, Quat::Yaw(rng.Range(0.0f, 360.0f))});
     GameManager::instance->TeleportPlayer(mark);

@@ -31,7 +31,7 @@ public:
     bool BreakFree();
 
     /// The one thing that is not done by the controls: puts him at `place`, so that a short run gets all over the
-    /// island. Only when he is at large.
+    /// island. Only when he is at large, and never into something that stands there, which no player can walk into.
     bool CarryTo(Vec3 place);
     /// To where people walk, a few metres from `place`.
     bool CarryNear(Vec3 place);
