@@ -10,7 +10,7 @@ struct Sighting;
 
 enum class Shadow {
     None,
-    Scenery,  ///< Never moves: it is in the cached shadow map at every quality.
+    Scenery,  ///< Stands still: it is in the cached shadow map at every quality. Once it moves, it casts as Moving.
     Moving,   ///< Casts from quality 2.
 };
 

@@ -1,4 +1,5 @@
 #include "PictureTest.h"
+#include "platform/physics/Body.h"
 #include "platform/render/Graphics.h"
 
 namespace Platform {
@@ -64,6 +65,23 @@ TEST_F(Sunlight, TheKeptShadowsCatchUpWithSceneryCameraAndSun) {
     draw();
     EXPECT_FALSE(IsShaded(250, kInPlay));
     EXPECT_TRUE(IsShaded(244.5f, kInPlay));
+}
+
+TEST_F(Sunlight, RestingSceneryWithABodyIsKeptUntilItMovesAndThenCastsAsMoving) {
+    constexpr auto kInPlay = Painter::Timing::AsInPlay;
+    MeshRenderer& prop = Caster(0, Shadow::Scenery);
+    prop.Self().Add<Body>({.kinematic = true});
+    EXPECT_TRUE(IsShaded(0, kInPlay));
+    painter.DrawFrame();
+    EXPECT_EQ(painter.Stats().drawCalls, 1) << "resting, it leaves the kept map as it is";
+
+    prop.Self().SetPosition(prop.Self().Position() + kRight * 6.0f);
+    for (int quality = 0; quality < Graphics::kQualityLevels; ++quality) {
+        Graphics::SetQuality(quality);
+        for (int frame = 0; frame < 3; ++frame) painter.DrawFrame();
+        EXPECT_FALSE(IsShaded(0, kInPlay)) << quality;
+        EXPECT_EQ(IsShaded(6, kInPlay), quality == 2) << quality;
+    }
 }
 
 TEST_F(Sunlight, HazeGrowsWithDistanceAndFogThickensItButNotInAStudio) {

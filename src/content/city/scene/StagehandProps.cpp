@@ -78,7 +78,7 @@ void Stagehand::PutBreakable(const Placement<Breakable>& thing) {
     whole.Add<SphereCollider>({.radius = kTriggerRadius, .centre = kUp * 0.5f, .trigger = true});
     for (const MeshPtr& mesh : Meshes().breakables[static_cast<int>(thing.kind)]) {
         Object& piece = whole.AddChild("Piece");
-        Show(piece, mesh, materials_.props, kSmallThingsUntil);
+        Show(piece, mesh, materials_.props, kSmallThingsUntil, Shadow::Scenery);
         piece.Add<BoxCollider>({.size = mesh->LocalBounds().Size(), .centre = mesh->LocalBounds().Centre()});
     }
     scenery_.breakables.emplace_back(thing.kind, &whole);

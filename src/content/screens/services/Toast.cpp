@@ -54,8 +54,9 @@ private:
 }  // namespace
 
 void AddToast(Object& screen) {
-    Object& plate = Plate(screen, "Toast", Bottom(kMargin, {440.0f, 92.0f}), kInk, kPanelRadius).Self();
-    SlideIn(plate, {0.0f, -60.0f}).SetActive(false);
+    // At the top, over the title of any panel; the buttons of panels and prompts are at their bottoms and corners.
+    Object& plate = Plate(screen, "Toast", Top(kMargin, {440.0f, 92.0f}), kInk, kPanelRadius).Self();
+    SlideIn(plate, {0.0f, 60.0f}).SetActive(false);
     Ring(plate, "Edge", Fill(), kAccent, 2.0f, kPanelRadius);
 
     Toast& toast = screen.Add<Toast>();

@@ -47,8 +47,10 @@ void RendererIndex::Update(Entry& entry) {
     entry.centre = entry.empty ? kZero : bounds.Centre();
     entry.halfSize = entry.empty ? kZero : bounds.HalfSize();
     entry.layer = static_cast<std::uint8_t>(renderer.Self().Layer());
-    entry.shadow = renderer.Casts();
     entry.stale = !renderer.HasSteadyBounds();
+    // Scenery that has once moved, such as a tree that fell, leaves the kept map for good.
+    entry.moved = entry.moved || (!before.empty && entry.centre != before.centre);
+    entry.shadow = renderer.Casts() == Shadow::Scenery && entry.moved ? Shadow::Moving : renderer.Casts();
 
     const bool isScenery = entry.shadow == Shadow::Scenery || before.shadow == Shadow::Scenery;
     if (isScenery && (entry.shadow != before.shadow || entry.centre != before.centre)) ++sceneryRevision_;

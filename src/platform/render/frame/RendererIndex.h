@@ -45,6 +45,7 @@ private:
         Shadow shadow = Shadow::None;
         bool empty = true;
         bool stale = true;
+        bool moved = false;  ///< Since it came.
     };
 
     void Update(Entry& entry);
