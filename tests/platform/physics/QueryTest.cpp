@@ -1,4 +1,5 @@
 #include "PhysicsTest.h"
+#include "platform/scene/Find.h"
 
 namespace Platform {
 namespace {
@@ -52,6 +53,25 @@ TEST_F(Queries, ASphereCastLeavesOutWhatItStartsIn) {
     EXPECT_EQ(NameOf(hits[0]), "grazed");
     EXPECT_NEAR(hits[1].distance, 7.1f, 0.02f);
     EXPECT_NEAR(hits[1].point.z, 7.5f, 0.02f);
+}
+
+/// Enough scenery to be settled into a tree of its own, and what changes after that.
+TEST_F(Queries, ARayFindsSettledSceneryAndWhatMovesOrGoesAfterwards) {
+    Floor();
+    for (int i = 0; i < 100; ++i) Box("post " + std::to_string(i), At({i % 10 * 4.0f, 0.5f, i / 10 * 4.0f}));
+    const auto down = [](float x, float z) { return Physics::Raycast({x, 3, z}, -kUp, 10); };
+    EXPECT_EQ(NameOf(down(8, 12)), "post 32");
+    EXPECT_NEAR(down(8, 12)->point.y, 1.0f, 0.01f);
+    EXPECT_EQ(NameOf(down(2, 2)), "floor");
+    EXPECT_NEAR(down(2, 2)->point.y, 0.0f, 0.01f);
+
+    Object& moved = *FindByName("post 32");
+    moved.SetPosition({2, 1.5f, 2});
+    EXPECT_EQ(NameOf(down(2, 2)), "post 32");
+    EXPECT_NEAR(down(2, 2)->point.y, 2.0f, 0.01f);
+    EXPECT_EQ(NameOf(down(8, 12)), "floor");
+    FindByName("post 33")->SetActive(false);
+    EXPECT_EQ(NameOf(down(12, 12)), "floor");
 }
 
 TEST_F(Queries, OverlapsComeInOrderOfCreation) {

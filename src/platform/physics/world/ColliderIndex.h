@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/physics/world/ColliderProxy.h"
+#include "platform/physics/world/SettledTree.h"
 
 namespace Platform {
 
@@ -34,8 +35,10 @@ public:
     template <class Test, class Visit>
     void Search(Groups groups, Test&& reaches, Visit&& visit) const {
         for (std::size_t group = 0; group < trees_.size(); ++group) {
-            const btDbvtNode* root = trees_[group].nodes.m_root;
-            if (root && (groups >> group & 1u)) Descend(*root, reaches, visit);
+            if (!(groups >> group & 1u)) continue;
+            const Tree& tree = trees_[group];
+            tree.settled.Search(reaches, visit);
+            if (tree.nodes.m_root) Descend(*tree.nodes.m_root, reaches, visit);
         }
     }
 
@@ -46,10 +49,16 @@ public:
     }
 
 private:
+    /// Static colliders are settled once many have come; those that arrive later, or move, and bodies' colliders, are
+    /// kept in a tree that grows.
     struct Tree {
         btDbvt nodes;
+        SettledTree settled;
         int arrivals = 0;  ///< Since it was last rebuilt.
     };
+
+    void Settle(Tree& tree);
+    void Grow(ColliderProxy& collider, const btDbvtVolume& volume);
 
     template <class Test, class Visit>
     static void Descend(const btDbvtNode& node, Test& reaches, Visit& visit) {
@@ -59,7 +68,7 @@ private:
         Descend(*node.childs[1], reaches, visit);
     }
 
-    btDbvt& TreeOf(const ColliderProxy& collider) { return trees_[collider.group].nodes; }
+    Tree& TreeOf(const ColliderProxy& collider) { return trees_[collider.group]; }
 
     std::array<Tree, 4> trees_;
 };

@@ -57,7 +57,7 @@ void ColliderProxy::Refresh() {
         Detach();
         shape.reset();
     }
-    if (!leaf) Attach(pose.scale);
+    if (!IsIndexed()) Attach(pose.scale);
 
     const btTransform transform = ToBullet(pose.ToOuter(owner.GetShape().centre), pose.rotation);
     placed = {shape.get(), transform, BoundsOf(*shape, transform)};
@@ -82,7 +82,7 @@ void ColliderProxy::Attach(Vec3 scale) {
 }
 
 void ColliderProxy::Detach() {
-    if (!leaf) return;
+    if (!IsIndexed()) return;
     PhysicsWorld& world = PhysicsWorld::Get();
     world.index.Remove(*this);
     if (!owner.IsTrigger()) WakeNeighbours();

@@ -39,7 +39,11 @@ public:
     PlacedShape placed;
     btTransform inBody = btTransform::getIdentity();  ///< From the origin of its body's object, in metres.
 
-    btDbvtNode* leaf = nullptr;  ///< Its place in the ColliderIndex.
+    /// Its place in the ColliderIndex: a leaf of a tree that grows, or a slot of one that is settled.
+    btDbvtNode* leaf = nullptr;
+    int slot = -1;
+    bool restless = false;  ///< It has moved since it was settled, and is not settled again.
+    bool IsIndexed() const { return leaf || slot >= 0; }
     int group = 0;
     bool awaitsTriggerTest = false;
 

@@ -33,7 +33,7 @@ void TriggerTracker::Gather() {
         if (!collider) continue;
         ColliderProxy& proxy = ColliderProxy::Of(*collider);
         proxy.awaitsTriggerTest = false;
-        if (proxy.leaf) GatherAround(proxy);
+        if (proxy.IsIndexed()) GatherAround(proxy);
     }
     moved_.clear();
     std::ranges::sort(now_, {}, &ContactPair::key);
