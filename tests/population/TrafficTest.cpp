@@ -58,6 +58,16 @@ TEST_F(TrafficTest, AReturnLowersOnlyTheCountThatItsSpawnRaised) {
     EXPECT_EQ(Pools().CountInPool(PoolObjs::humans), people + 1);
 }
 
+TEST_F(TrafficTest, ACopyDestroyedInItsPoolLeavesTheList) {
+    StartOnEmptyStreet();
+    AIManager& person = Citizen(Ahead(5, 7), AIAgressive::passive);
+    person.dgo->Pooling();
+    const int people = Pools().CountInPool(PoolObjs::humans);
+    person.Self().Destroy();
+    Frames(1);
+    EXPECT_EQ(Pools().CountInPool(PoolObjs::humans), people - 1);
+}
+
 TEST_F(TrafficTest, ACarOrBikeStopsForThePlayerAndCanBeTaken) {
     for (const Kind kind : {Kind::Car, Kind::Bike}) {
         SCOPED_TRACE(kind == Kind::Car ? "car" : "bike");

@@ -67,6 +67,7 @@ void DestroyGameObject::OnEnable() {
 
 void DestroyGameObject::OnDestroy() {
     Uncount();
+    if (PoolerForAI::instance) PoolerForAI::instance->Forget(Self());
 }
 
 void DestroyGameObject::RestartWait() {

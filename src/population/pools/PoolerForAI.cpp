@@ -66,6 +66,11 @@ void PoolerForAI::ReturnInPool(PoolObjs obj, Object& go) {
     lists.at(static_cast<int>(obj)).emplace_back(go);
 }
 
+void PoolerForAI::Forget(const Object& go) {
+    for (Refs<Object>& list : lists)
+        std::erase_if(list, [&go](const Ref<Object>& copy) { return !copy || copy == &go; });
+}
+
 void PoolerForAI::FillPoolArena(const std::vector<Template>& people, int count) {
     ClearPoolArena();
     for (int i = 0; i < count; ++i) {

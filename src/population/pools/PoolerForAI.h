@@ -27,6 +27,9 @@ public:
     /// An object that is in its pool already stays there once.
     void ReturnInPool(PoolObjs obj, Object& go);
 
+    /// Takes a copy that is being destroyed, by whoever, off its list.
+    void Forget(const Object& go);
+
     void FillPoolArena(const std::vector<Template>& people, int count);
 
     /// Destroys the fighters that are left in it.
