@@ -3,7 +3,9 @@
 #include "RidingTest.h"
 #include "content/people/Characters.h"
 #include "content/weapons/Armoury.h"
+#include "core/hub/Layer.h"
 #include "core/hub/ResourcesManager.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Widget.h"
@@ -191,6 +193,31 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
     for (const float ahead : {-2.0f, 40.0f}) {
         EXPECT_TRUE(camera.InView(Bounds::Around(vehicle->ToWorld(kForward * ahead), kZero))) << ahead;
     }
+}
+
+TEST_F(Entry, AHighChaseCameraKeepsTheCarInSightOverRoofsButLooksOverWhatItTows) {
+    ParkCar(kZero);
+    auto& view = vehicle->Need<CarCameraSettings>();
+    view.distance = 21.0f;
+    view.height = 14.5f;
+    // Scenery to everyone else, like a hitched trailer.
+    Object& trailer = vehicle->AddChild("trailer", At({0, 2.5f, -8}));
+    trailer.SetLayer(Layer::kScenery);
+    trailer.Add<BoxCollider>({.size = {2.5f, 4, 12}});
+    drive->FastIn(Kind::Car, *vehicle);
+    Seconds(1);
+    const Camera& camera = *hub->cam->camera;
+    EXPECT_GT(Distance(camera.Self().Position(), vehicle->Position()), 24.0f);
+
+    trailer.Destroy();
+    // Lower than the way out to the camera's place, so only the sight of the car is cut.
+    Block({0, 4.5f, -10}, {12, 9, 10});
+    Seconds(1);
+    const Vec3 eye = camera.Self().Position();
+    const Vec3 car = vehicle->Position() + kUp;
+    EXPECT_FALSE(Physics::Raycast(eye, car - eye, Distance(eye, car), MaskOf(Layer::kScenery)));
+    EXPECT_TRUE(camera.InView(Bounds::Around(car, kZero)));
+    EXPECT_GT(eye.y, 9.0f) << "it stays up, over the rig";
 }
 
 TEST_F(Entry, TheBikeCameraHoldsADraggedViewForTwoSecondsAndThenSwingsBackBehind) {

@@ -38,6 +38,9 @@ constexpr float kLookHeight = 0.45f;  ///< Shares of the camera's height.
 constexpr float kPivotHeight = 0.75f;
 constexpr float kWallClearance = 0.35f;
 constexpr float kWidestPost = 1.5f;
+constexpr float kSightHeight = 1.0f;  ///< Metres above the car's origin: the part of it that has to stay in sight.
+constexpr int kSightSteps = 6;        ///< Halvings in the search for a place with the car in sight.
+constexpr float kSightRadius = 0.05f;
 constexpr LayerMask kWalls = MaskOf(Layer::kScenery);
 
 constexpr float kOrbitPerPixel = 0.2f;
@@ -109,17 +112,40 @@ Pose ChaseCamera::Frame(const Pose& car) {
 
     // It ducks in front of a wall at once, and backs out again slowly.
     room_ = std::min(room_ + kRoomRecovery * Time::Delta(), RoomTowards(pivot, place));
+    // A high camera can stand over a roof with the way out to it free, and the car down in the street out of sight.
+    const Vec3 body = car.position + kUp * kSightHeight;
+    if (WallBetween(Lerp(pivot, place, room_), body)) {
+        float seen = 0.0f;
+        for (int step = 0; step < kSightSteps; ++step) {
+            const float mid = (seen + room_) / 2.0f;
+            (WallBetween(Lerp(pivot, place, mid), body) ? room_ : seen) = mid;
+        }
+        room_ = seen;
+    }
     const Vec3 position = Lerp(pivot, place, room_);
-    return {position, Quat::Look(rig.ToOuter({0.0f, kLookHeight * height_, kLookAhead}) - position)};
+    // The nearer it has come in, the more it looks down at the car rather than ahead, so as to keep it in the picture.
+    const Vec3 ahead = rig.ToOuter({0.0f, kLookHeight * height_, kLookAhead});
+    return {position, Quat::Look(Lerp(body, ahead, room_) - position)};
 }
 
 float ChaseCamera::RoomTowards(Vec3 from, Vec3 to) {
     const float length = Distance(from, to);
-    Physics::SphereCastAll(from, kWallClearance, to - from, length, hits_, kWalls);
-    // A lamp post that flicks past is better seen than dodged.
-    const auto wall = std::ranges::find_if(
-        hits_, [](const RayHit& hit) { return hit.collider->WorldBounds().Size().Flat().Length() > kWidestPost; });
-    return wall == hits_.end() ? 1.0f : wall->distance / length;
+    const RayHit* wall = FirstWall(from, to, kWallClearance);
+    return wall ? wall->distance / length : 1.0f;
+}
+
+bool ChaseCamera::WallBetween(Vec3 from, Vec3 to) {
+    return FirstWall(from, to, kSightRadius) != nullptr;
+}
+
+const RayHit* ChaseCamera::FirstWall(Vec3 from, Vec3 to, float radius) {
+    Physics::SphereCastAll(from, radius, to - from, Distance(from, to), hits_, kWalls);
+    // A lamp post that flicks past is better seen than dodged, and what the car tows is part of the picture.
+    const auto wall = std::ranges::find_if(hits_, [&](const RayHit& hit) {
+        return hit.collider->WorldBounds().Size().Flat().Length() > kWidestPost &&
+               !hit.collider->Self().IsWithin(*target_);
+    });
+    return wall == hits_.end() ? nullptr : &*wall;
 }
 
 }  // namespace Corvid

@@ -34,6 +34,9 @@ private:
     void Swing(const Pose& car, Vec3 velocity);
     Pose Frame(const Pose& car);
     float RoomTowards(Vec3 from, Vec3 to);
+    bool WallBetween(Vec3 from, Vec3 to);
+    /// The nearest wide piece of scenery that a sphere of `radius` meets on its way, or null.
+    const RayHit* FirstWall(Vec3 from, Vec3 to, float radius);
 
     Ref<Object> target_;
     float distance_ = 0.0f;
