@@ -5,6 +5,7 @@
 #include "core/progress/PlayerManager.h"
 #include "frontend/Usability.h"
 #include "frontend/pause/GameMenu.h"
+#include "frontend/services/Achievements.h"
 #include "frontend/services/RateGameTimer.h"
 #include "frontend/shop/GunShop.h"
 #include "missions/director/RepeatMissionManager.h"
@@ -32,6 +33,28 @@ protected:
     static PlayerManager& Progress() { return *PlayerManager::inst; }
     static bool IsPaused() { return Time::Scale() == 0.0f; }
 };
+
+TEST_F(InTheGame, AnAchievementStandsAsideForTheBigWordsAndIsShownInFullAfter) {
+    Play();
+    const auto toastShown = [] { return FindByName("Toast") != nullptr; };
+    Unlock(GPGSIds::achievement_taxi_driver);
+    Seconds(1);
+    ASSERT_TRUE(toastShown());
+    Progress().MassiveText("Wasted");
+    Seconds(0.1f);
+    EXPECT_FALSE(toastShown());
+    Unlock(GPGSIds::achievement_transporter);
+    Seconds(2);
+    EXPECT_FALSE(toastShown());
+
+    Seconds(1);
+    EXPECT_FALSE(Progress().massiveText->IsActive());
+    EXPECT_TRUE(toastShown() && Shows("Keep the Change"));
+    Seconds(4);
+    EXPECT_TRUE(toastShown() && Shows("Keep the Change")) << "shown again for its whole time";
+    Seconds(1);
+    EXPECT_FALSE(Shows("Keep the Change"));
+}
 
 TEST_F(InTheGame, PausingStopsTimeAndSoundAndEveryPanelIsUsable) {
     Play();

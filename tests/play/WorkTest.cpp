@@ -1,6 +1,7 @@
 #include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
+#include "core/minimap/Minimap.h"
 #include "missions/jobs/MissionCargo.h"
 #include "missions/jobs/MissionController.h"
 #include "missions/jobs/MissionTaxi.h"
@@ -57,6 +58,26 @@ TEST_F(AtWork, TakesAFareAcrossTown) {
     EXPECT_FALSE(Thumbs::Reachable("Start job"));
     EXPECT_TRUE(chauffeur.Follow({taxi.ToWorld({-2, 0, 20})}));
     EXPECT_TRUE(pilot.Until([] { return Thumbs::Reachable("Start job"); }, 15));
+}
+
+TEST_F(AtWork, MarksATaxiOnTheMinimapWhileItCouldTakeAFare) {
+    StartGame({.emptyStreets = true});
+    Object& taxi = VehicleAt(places.taxi);
+    const auto marked = [&] { return Minimap::Inst()->IconOf(taxi) != nullptr; };
+    pilot.Wait(0.1f);
+    EXPECT_TRUE(marked());
+
+    ASSERT_TRUE(chauffeur.GetIn(taxi));
+    EXPECT_FALSE(marked());
+    ASSERT_TRUE(pilot.Tap("Start job"));
+    ASSERT_TRUE(chauffeur.GetOut());
+    pilot.Wait(0.1f);
+    EXPECT_TRUE(marked());
+
+    // Whatever clears the minimap, a free taxi is put back on it.
+    Minimap::Inst()->RemoveAll();
+    pilot.Wait(0.1f);
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(AtWork, DeliversACrate) {

@@ -4,6 +4,7 @@
 #include "content/vehicles/model/Coachwork.h"
 #include "core/hub/Tag.h"
 #include "core/weapons/VehicleHit.h"
+#include "missions/jobs/TaxiMark.h"
 #include "missions/trailer/TrailerProps.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Body.h"
@@ -145,7 +146,10 @@ AIVehicle& BuildCar(Object& root, CarKind kind, const VehicleOptions& options) {
     vehicle.destrBody = WreckTemplate(model.wreck, handling.size.WithY(model.bonnet.y), 0.5f * handling.mass);
     vehicle.smokeParticle = AddSmoke(root, model.bonnet);
     vehicle.horn = AddSound(root, handling.mass > kHeavyFrom ? Sound::TruckHorn : Sound::Horn, 0.7f);
-    if (kind == CarKind::Taxi) vehicle.vehicleType = VehicleType::Taxi;
+    if (kind == CarKind::Taxi) {
+        vehicle.vehicleType = VehicleType::Taxi;
+        root.Add<TaxiMark>();
+    }
     if (kind == CarKind::CargoVan) vehicle.vehicleType = VehicleType::Cargo;
     if (kind == CarKind::Truck)
         root.AddChild(StopPlaceTrailer::kHitchName, At({0.0f, kHitchHeight, -0.5f * handling.wheelbase}));

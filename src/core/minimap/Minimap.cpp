@@ -44,7 +44,7 @@ Object& Minimap::AddIcon(Object& pol, const Template& icon) {
 
 void Minimap::AddObject(Object& pol, MinimapIconKind id) {
     const Template* const icons[] = {&enemyIcon, &missionIcon, &saveIcon, &repeatMisIcon, &carIcon,
-                                     &atmIcon,   &tankIcon,    &mercIcon, &polStIcon};
+                                     &atmIcon,   &tankIcon,    &mercIcon, &polStIcon,     &taxiIcon};
     if (!IconOf(pol)) AddIcon(pol, *icons[static_cast<int>(id)]);
 }
 

@@ -5,7 +5,18 @@
 
 namespace Corvid {
 
-enum class MinimapIconKind { Enemy, Mission, Save, Destination, Garage, CashMachine, Tank, Partner, PoliceStation };
+enum class MinimapIconKind {
+    Enemy,
+    Mission,
+    Save,
+    Destination,
+    Garage,
+    CashMachine,
+    Tank,
+    Partner,
+    PoliceStation,
+    Taxi,  ///< A free taxi, in which the job board offers fares.
+};
 
 /// The layer of icons that a map camera films from above. They lie below the city, as children of this object.
 class Minimap : public Component {
@@ -22,7 +33,7 @@ public:
     Ref<Object> gyreCam;  ///< The chase camera.
     Ref<Object> mapCam;
     Template radiusIcon;  ///< The ring round an officer.
-    Template enemyIcon, missionIcon, saveIcon, repeatMisIcon, carIcon, atmIcon, tankIcon, mercIcon, polStIcon;
+    Template enemyIcon, missionIcon, saveIcon, repeatMisIcon, carIcon, atmIcon, tankIcon, mercIcon, polStIcon, taxiIcon;
     Template repMisPref;              ///< A start point's icon; its first child has the SpriteRenderer for the type.
     std::vector<Sprite> repMisSprts;  ///< By mission type, from CarPoints.
     Refs<Object> landmarks;  ///< Icons that stay where they are put: they turn and scale, but never cling to the edge.

@@ -73,6 +73,8 @@ void GiveIcons(Minimap& minimap) {
     minimap.tankIcon = IconOf(Badge(Symbol::kMedal, Palette::kSage), 1.9f, kPlace);
     minimap.mercIcon = IconOf(Badge(Symbol::kPerson, Palette::kShallows), 1.7f, kPlace);
     minimap.polStIcon = IconOf(Badge(Symbol::kPolice, kArmour), 2.1f, kGoal);
+    // Paler than the amber of the missions.
+    minimap.taxiIcon = IconOf(Badge(Symbol::kTaxi, Palette::kWindows), 1.7f, kPlace);
     minimap.repMisPref = [](Object& root) { Show(root.AddChild("Type"), {}, 2.2f, kStartPoint); };
     for (int type = 1; type <= kMissionTypeCount; ++type) {
         minimap.repMisSprts.push_back(Badge(SymbolOf(static_cast<RepeatMissions>(type)), kAccent));

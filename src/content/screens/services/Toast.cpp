@@ -3,6 +3,7 @@
 #include "content/screens/services/ServiceScreens.h"
 #include "content/screens/services/Trophies.h"
 #include "content/screens/theme/Theme.h"
+#include "core/progress/PlayerManager.h"
 #include "platform/app/Application.h"
 #include "platform/services/Services.h"
 
@@ -12,6 +13,12 @@ namespace {
 using namespace Theme;
 
 constexpr float kShowTime = 5.0f;  ///< Real seconds.
+
+/// The two lines of the big words for a death or a mission's end reach up into the toast's place.
+bool BannerIsUp() {
+    const PlayerManager* player = PlayerManager::inst.Get();
+    return player && player->massiveText && player->massiveText->IsActive();
+}
 
 class Toast : public Component {
 public:
@@ -34,21 +41,33 @@ private:
 
     void OnFrame() override {
         if (auto notice = Application::TakeNotice()) waiting_.push_back({Symbol::kWarning, "NOTICE", *notice});
+        if (BannerIsUp()) return Withdraw();
         if (waiting_.empty() || plate->IsActiveSelf()) return;
-        Start(ShowIE(waiting_.front()));
+        shown_ = waiting_.front();
         waiting_.pop_front();
+        showing_ = Start(ShowIE());
     }
 
-    Routine ShowIE(News news) {
-        symbol->text = news.symbol;
-        heading->text = news.heading;
-        text->text = news.text;
+    /// Until the banner has gone, after which it is shown again in full.
+    void Withdraw() {
+        if (!plate->IsActiveSelf()) return;
+        showing_.Stop();
+        plate->SetActive(false);
+        waiting_.push_front(shown_);
+    }
+
+    Routine ShowIE() {
+        symbol->text = shown_.symbol;
+        heading->text = shown_.heading;
+        text->text = shown_.text;
         plate->SetActive(true);
         co_await RealSeconds(kShowTime);
         plate->SetActive(false);
     }
 
     std::deque<News> waiting_;
+    News shown_{};
+    RoutineHandle showing_;
 };
 
 }  // namespace
