@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/touch/HoldButton.h"
+#include "platform/ui/touch/Stick.h"
 #include "vehicles/craft/HelicopterController.h"
 #include "vehicles/craft/Tank.h"
 #include "vehicles/entry/DriveVehicle.h"
@@ -45,20 +46,37 @@ protected:
             seen.push_back(widget);
         }
     }
+
+    /// A message lies between the thumbs, on the screen.
+    static void ExpectMessageClearOfThumbs(const Rect& screen) {
+        const Rect message = Progress().message->Find("Popup")->Find("Plate")->Need<Widget>().ScreenBounds();
+        EXPECT_TRUE(screen.Contains(message.min) && screen.Contains(message.max));
+        std::vector<const Widget*> controls;
+        for (const HoldButton* button : Progress().groupUI->GetAllInChildren<HoldButton>()) {
+            controls.push_back(&button->Self().Need<Widget>());
+        }
+        for (const Stick* stick : Progress().groupUI->GetAllInChildren<Stick>()) controls.push_back(&*stick->base);
+        for (const Widget* control : controls) {
+            EXPECT_FALSE(HasArea(Overlap(message, control->ScreenBounds()))) << control->Self().name;
+        }
+    }
 };
 
 TEST_F(TheHud, EverySetOfTouchControlsFitsEveryScreen) {
     InputSystem::Get().ForceTouchMode();
     Start();
     Player().Self().Need<DriveVehicle>().migalkaBtn->SetActive(true);
+    Progress().TextMessage(10.0f, "No money on the account, wait 00:59", true);
     const Refs<Object> sets = {Hub().TPS_UI, Hub().Car_UI, Hub().Heli_UI, Hub().Tank_UI, Hub().Boat_UI};
     for (const auto& shown : sets) {
         for (const auto& set : sets) set->SetActive(set == shown);
         Hub().getInVehicle->SetActive(shown == Hub().TPS_UI);
-        for (const float width : {960.0f, 1680.0f}) {
+        for (const float width : {960.0f, 1280.0f, 1680.0f}) {
+            SCOPED_TRACE(testing::Message() << shown->name << " at " << width);
             engine.SetScreenSize({width, Canvas::kHeight});
             Frames(2);
             ExpectRoomForThumbs({{}, {width, Canvas::kHeight}});
+            ExpectMessageClearOfThumbs({{}, {width, Canvas::kHeight}});
         }
     }
 }

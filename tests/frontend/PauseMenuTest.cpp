@@ -9,9 +9,13 @@
 #include "frontend/services/RateGameTimer.h"
 #include "frontend/shop/GunShop.h"
 #include "missions/director/RepeatMissionManager.h"
+#include "missions/start/MissionDialogManager.h"
 #include "platform/audio/Mixer.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Find.h"
 #include "platform/ui/Slider.h"
+#include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
 #include "support/FrontendTest.h"
 
@@ -175,6 +179,37 @@ TEST_F(InTheGame, TheShopSellsToTheLivingPlayerAndSavesEachPurchase) {
     Launch();
     EXPECT_EQ(std::tuple(Store::GetInt("money"), Store::GetInt("Ammo1"), Store::GetInt("healthMax")),
               std::tuple(kLeft, 24, 110));
+}
+
+TEST_F(InTheGame, EveryPanelOfTheStreetSuitsAFinger) {
+    Play({.giftDue = true, .firstPlay = true});
+    InputSystem::Get().ForceTouchMode();
+    for (int i = 0; i < 300 && !Fingers::Reachable("Take gift"); ++i) Seconds(0.1f);
+    ExpectUsable("Daily gift");
+    Tap({"Take gift"});
+    Seconds(3);
+    ExpectUsable("Help");
+    Tap({"Got it"});
+    Seconds(1);
+    Tap({"Weapons", "Pistols"});
+    ExpectUsable("Weapon menu");
+    Tap({"Weapons"});
+
+    TheOnly<MissionDialogManager>()->OpenPanel();
+    Seconds(1);
+    ExpectUsable("ShootRange");
+    TheOnly<MissionDialogManager>()->ClosePanel();
+    TheOnly<MissionDialogManager>()->WarningPanel(RepeatMissions::CarTheftOnPoint, 2);
+    Seconds(1);
+    ExpectUsable("Warning");
+    TheOnly<MissionDialogManager>()->ClosePanel();
+    PartnerManager::inst->OpenPanel();
+    Seconds(1);
+    ExpectUsable("Hire panel");
+    PartnerManager::inst->ClosePanel();
+    Progress().repeatPanel->SetActive(true);
+    Seconds(1);
+    ExpectUsable("Retry panel");
 }
 
 TEST_F(InTheGame, AFreeMoneyVideoLeavesTimeAsTheOfferFoundIt) {

@@ -12,12 +12,21 @@ using namespace Platform;
 
 constexpr float kLeastTouchShare = 0.09f;
 
+/// Kept for the other way of playing: the words for keys on a touch screen, or the other way round.
+bool IsFadedOut(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (const CanvasGroup* group = at->Get<CanvasGroup>(); group && group->alpha == 0.0f) return true;
+    }
+    return false;
+}
+
 void ExpectLegible(const Object& panel, const Rect& screen) {
     std::vector<Text*> texts = panel.GetAllInChildren<Text>();
     // A text under a button is meant to be hidden by it.
     std::erase_if(texts, [](const Text* text) {
         const Widget* front = UiSystem::Get().WidgetAt(text->ScreenBounds().Centre());
-        return text->text.empty() || (front && front->Self().Get<Button>() && !text->Self().IsWithin(front->Self()));
+        return text->text.empty() || IsFadedOut(text->Self()) ||
+               (front && front->Self().Get<Button>() && !text->Self().IsWithin(front->Self()));
     });
     for (auto text = texts.begin(); text != texts.end(); ++text) {
         const Rect bounds = (*text)->ScreenBounds();

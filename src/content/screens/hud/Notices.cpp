@@ -4,6 +4,9 @@
 #include "core/progress/PlayerManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/input/Input.h"
+#include "platform/ui/touch/HoldButton.h"
+#include "platform/ui/touch/Stick.h"
 #include "vehicles/entry/DriveVehicle.h"
 
 namespace Corvid::Content::HudParts {
@@ -15,6 +18,7 @@ using namespace Theme;
 constexpr int kFadeOrder = Order::kMenu + 1;
 constexpr float kMessageWidth = 560.0f;  ///< At most.
 constexpr Vec2 kMessagePadding{26.0f, 19.0f};
+constexpr Vec2 kMessagePlace{0.0f, 64.0f};
 
 void SetAlpha(Object& object, float alpha) {
     object.Need<Widget>().emphasis.alpha = alpha;
@@ -34,9 +38,59 @@ private:
     Ref<Text> text_;
 };
 
-Object& AddMessage(Object& panels) {
+/// On a touch screen, narrows the message and moves it aside, so that it covers none of the controls beside it. The
+/// screens of a tablet leave little room between the thumbs.
+class ClearOfThumbs : public Component {
+public:
+    explicit ClearOfThumbs(Object& controls) : controls_(controls) {}
+
+private:
+    void OnLateFrame() override {
+        Widget& box = Self().Need<Widget>();
+        box.sizeDelta.x = kMessageWidth;
+        box.SetPosition(kMessagePlace);
+        if (!Input::IsTouchMode()) return;
+
+        const Rect screen = box.ParentWidget()->ScreenBounds();
+        const Rect band = box.ScreenBounds();
+        const float middle = screen.Centre().x;
+        float left = screen.min.x, right = screen.max.x;
+        for (const Rect& control : Controls()) {
+            if (control.max.y < band.min.y || control.min.y > band.max.y) continue;
+            if (control.Centre().x < middle) {
+                left = std::max(left, control.max.x);
+            } else {
+                right = std::min(right, control.min.x);
+            }
+        }
+        const float perUnit = band.Size().x / kMessageWidth;
+        left += kGap * perUnit;
+        right -= kGap * perUnit;
+        const float width = std::clamp(right - left, 0.0f, band.Size().x);
+        const float centre = std::clamp(middle, left + width / 2.0f, right - width / 2.0f);
+        box.sizeDelta.x = width / perUnit;
+        box.SetPosition(kMessagePlace + Vec2{(centre - middle) / perUnit, 0.0f});
+    }
+
+    /// Where the buttons and the sticks that show lie, in pixels.
+    std::vector<Rect> Controls() const {
+        std::vector<Rect> places;
+        for (const HoldButton* button : controls_->GetAllInChildren<HoldButton>()) {
+            places.push_back(button->Self().Need<Widget>().ScreenBounds());
+        }
+        for (const Stick* stick : controls_->GetAllInChildren<Stick>()) {
+            if (stick->base) places.push_back(stick->base->ScreenBounds());
+        }
+        return places;
+    }
+
+    Ref<Object> controls_;
+};
+
+Object& AddMessage(Object& panels, Object& controls) {
     constexpr Vec3 kLowered{0.0f, -30.0f, 0.0f};
-    Object& message = Box(panels, "Message", Bottom(64.0f, {kMessageWidth, 96.0f}));
+    Object& message = Box(panels, "Message", Bottom(kMessagePlace.y, {kMessageWidth, 96.0f}, kMessagePlace.x));
+    message.Add<ClearOfThumbs>(controls);
     Object& popup = Box(message, "Popup");
     Object& plate = Plate(popup, "Plate", Centre({}), kPanel, kButtonRadius).Self();
     Plate(plate, "Stripe", LeftBand(9.0f, 4.0f, 14.0f), kAccent, Image::kRound);
@@ -93,7 +147,7 @@ Image& AddFade(Object& screen, std::string name) {
 void AddNotices(const HudOwners& owners, Hud& hud) {
     PlayerManager& progress = owners.progress;
     Object& panels = *hud.panels;
-    progress.message = AddMessage(panels);
+    progress.message = AddMessage(panels, *hud.root);
     progress.repeatPanel = AddRetryPanel(panels, progress);
     progress.massiveText =
         AddBanner(panels, "Banner", Centre({900.0f, 220.0f}, {0.0f, 160.0f}), kTitle.Sized(96.0f).Outlined(5.0f));
