@@ -34,6 +34,16 @@ void Link(AnimatorController& controller, AnimLayer& layer) {
         }
         for (Condition& condition : transition.when) Link(controller, condition.parameter);
     }
+    layer.leaving.assign(layer.states.size(), {});
+    for (std::size_t state = 0; state < layer.states.size(); ++state) {
+        const AnimId name = layer.states[state].name;
+        for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
+            const Transition& transition = layer.transitions[i];
+            if (transition.from.name.empty() ? transition.to != name : transition.from == name) {
+                layer.leaving[state].push_back(static_cast<int>(i));
+            }
+        }
+    }
 }
 
 }  // namespace

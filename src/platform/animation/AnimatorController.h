@@ -46,6 +46,8 @@ struct AnimLayer {
     std::vector<AnimState> states;        ///< It starts in the first.
     std::vector<Transition> transitions;  ///< The first that holds is taken, and at most one in a frame.
     BoneMask mask = kWholeBody;
+    /// For each state, the places among `transitions` of those that may leave it, in order. Filled by MakeController.
+    std::vector<std::vector<int>> leaving;
 
     /// The place of a state among `states`, or -1.
     int Find(AnimId state) const;

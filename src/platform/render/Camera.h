@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
+
+class View;
 
 /// Looks along its object's forward. Live cameras draw every frame: those with a target first, then the others to the
 /// screen in order of `depth`. A screen camera that a later one with a backdrop covers completely is skipped.
@@ -29,9 +32,16 @@ public:
     bool gameplay = false;  ///< What it has in view counts as seen, and camera shakes move it.
     bool studio = false;    ///< Lit the same at any hour, without fog or shadows: previews, portraits and maps.
 
-    /// These three also work while it is disabled.
+    Camera();
+    ~Camera() override;
+
+    /// These four also work while it is disabled.
     Vec2 PixelSize() const;
     bool InView(const Bounds& bounds) const;
+
+    /// What it sees from where it stands. Many ask in a frame, so it is worked out again only once it or its settings
+    /// have changed.
+    const View& ViewNow() const;
 
     /// Pixels from the bottom left, and in z the metres in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
@@ -40,8 +50,14 @@ public:
     void RenderNow();
 
 private:
+    /// Everything that a view is made from, bit for bit.
+    using Setting = std::array<std::uint32_t, 13>;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    mutable Setting viewSetting_{};
+    mutable std::unique_ptr<View> view_;
 };
 
 struct Shake {

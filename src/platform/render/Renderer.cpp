@@ -11,7 +11,7 @@ bool Renderer::IsSeen() const {
     const Bounds bounds = WorldBounds();
     return std::ranges::any_of(RenderSystem::Get().cameras.Items(), [&](const Camera* camera) {
         if (!camera->gameplay || !Includes(camera->cullingMask, layer)) return false;
-        const View view(*camera, camera->Self().WorldPose());
+        const View& view = camera->ViewNow();
         return view.Overlaps(bounds) &&
                view.DistanceTo(bounds) < std::min(view.Range(layer), drawDistance * view.Zoom());
     });

@@ -215,6 +215,9 @@ private:
     const Pose& RefreshWorld() const;
 
     Object* parent_ = nullptr;
+    // What Invalidate reads of each object below the one that moved lies together, in one line of the cache.
+    mutable bool worldStale_ = true;
+    bool watched_ = false;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Pose local_;
@@ -224,10 +227,8 @@ private:
     std::uint64_t movedInStep_ = 0;
     int scene_;  ///< Of a root: the scene that it goes away with.
     int layer_ = 0;
-    mutable bool worldStale_ = true;
     bool activeSelf_ = true;
     bool active_ = true;
-    bool watched_ = false;
     bool doomed_ = false;
 };
 

@@ -58,6 +58,8 @@ void Object::Invalidate() {
     for (std::size_t i = 0; watched_ && i < components_.size(); ++i) {
         if (components_[i]->watchesTransform_) components_[i]->OnTransformChanged();
     }
+    // The children lie apart in memory, so all of them are asked for before the first is waited on.
+    for (const Object* child : children_) __builtin_prefetch(&child->worldStale_);
     for (Object* child : children_) child->Invalidate();
 }
 

@@ -17,6 +17,10 @@ void TrafficLight::OnStart() {
 void TrafficLight::OnFrame() {
     const bool lit = SquaredDistanceToPlayer(Self().Position()) <= Square(kLitWithin);
     const TrafficMode mode = nodeComponent->trafficMode;
+    // The lamps lie elsewhere in memory, and there are many posts, so they are touched only when they change.
+    const int shown = lit ? static_cast<int>(mode) : 0;
+    if (shown == shown_) return;
+    shown_ = shown;
     greenLight->SetActive(lit && mode == TrafficMode::Go);
     yellowLight->SetActive(lit && mode == TrafficMode::Wait);
     redLight->SetActive(lit && mode == TrafficMode::Stop);

@@ -15,6 +15,7 @@ private:
     void OnFrame() override;
 
     Ref<Node> nodeComponent;
+    int shown_ = -1;  ///< The lamp that is lit: a TrafficMode, 0 for none, or -1 before the first frame.
 };
 
 }  // namespace Corvid

@@ -82,13 +82,19 @@ void CarEffects::Squeal() {
     if (tyres) FadeLoop(*tyres, loudest);
 }
 
-void CarEffects::SwitchLights() const {
+void CarEffects::SwitchLights() {
     const bool running = car_->engineRunning;
     const bool night = SkyCycle::instance && !SkyCycle::instance->sun;
-    Switch(headLights, running && night);
-    Switch(beams, running && night && CarPhysics::activePlayerVehicle == car_);
-    Switch(brakeLights, running && car_->Brake() > 0.0f);
-    Switch(reverseLights, running && car_->direction < 0);
+    const std::array on{running && night, running && night && CarPhysics::activePlayerVehicle == car_,
+                        running && car_->Brake() > 0.0f, running && car_->direction < 0};
+    // The lamps lie elsewhere in memory, so they are touched only when one of them changes.
+    const int lit = on[0] | on[1] << 1 | on[2] << 2 | on[3] << 3;
+    if (lit == lit_) return;
+    lit_ = lit;
+    Switch(headLights, on[0]);
+    Switch(beams, on[1]);
+    Switch(brakeLights, on[2]);
+    Switch(reverseLights, on[3]);
 }
 
 void CarEffects::OnCollisionEnter(const Collision& collision) {

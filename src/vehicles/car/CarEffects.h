@@ -29,10 +29,11 @@ private:
     void PoseWheels();
     void SoundEngine();
     void Squeal();
-    void SwitchLights() const;
+    void SwitchLights();
 
     Ref<CarPhysics> car_;
     std::array<float, 4> spins_{};  ///< Degrees.
+    int lit_ = -1;                  ///< Which of the four kinds of lamp are on, a bit each; -1 before the first frame.
 };
 
 }  // namespace Corvid

@@ -48,10 +48,9 @@ void LayerPlayer::Advance(float delta, std::span<const float> values, std::vecto
 
 void LayerPlayer::TakeTransition(std::span<const float> values) {
     const auto holds = [&](const Condition& condition) { return condition.HoldsFor(values); };
-    for (const Transition& transition : layer_->transitions) {
-        const bool leavesHere =
-            transition.from.name.empty() ? transition.to != state_->name : transition.from == state_->name;
-        if (!leavesHere || time_ < transition.exitTime || !std::ranges::all_of(transition.when, holds)) continue;
+    for (const int place : layer_->leaving[state_ - layer_->states.data()]) {
+        const Transition& transition = layer_->transitions[place];
+        if (time_ < transition.exitTime || !std::ranges::all_of(transition.when, holds)) continue;
         Enter(transition.to, transition.keepsPhase ? Repeat(time_, 1.0f) : 0.0f, transition.fade);
         return;
     }

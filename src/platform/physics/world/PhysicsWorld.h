@@ -34,7 +34,8 @@ public:
     template <class Filter>
     std::optional<RayHit> CastRay(Ray ray, LayerMask mask, Triggers sees, Filter&& accepts) const {
         std::optional<RayHit> nearest;
-        const auto reaches = [&](const Bounds& bounds) { return Clip(ray, bounds).has_value(); };
+        const RayProbe probe(ray);
+        const auto reaches = [&](const Bounds& bounds) { return probe.Reaches(bounds, ray.length); };
         index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
             if (!Includes(mask, collider.layer) || !accepts(collider)) return;
             const auto hit = Platform::CastRay(ray, collider.placed);
@@ -48,8 +49,9 @@ public:
 
     template <class Visit>
     void CastSphere(const Ray& ray, float radius, LayerMask mask, Triggers sees, Visit&& visit) const {
+        const RayProbe probe(ray);
         const auto reaches = [&](const Bounds& bounds) {
-            return Clip(ray, {bounds.min - kOne * radius, bounds.max + kOne * radius}).has_value();
+            return probe.Reaches({bounds.min - kOne * radius, bounds.max + kOne * radius}, ray.length);
         };
         index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
             auto hit =

@@ -105,7 +105,7 @@ std::optional<RaySpan> Clip(const Ray& ray, const Bounds& box) {
         const float low = box.min[axis] - ray.origin[axis];
         const float high = box.max[axis] - ray.origin[axis];
         const float rate = ray.direction[axis];
-        if (std::abs(rate) < 1e-9f) {
+        if (std::abs(rate) < kParallelRate) {
             if (low > 0.0f || high < 0.0f) return std::nullopt;
             continue;
         }

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/physics/Physics.h"
@@ -31,8 +33,52 @@ struct RaySpan {
     int face = -1;  ///< The axis across which it enters; -1 when it starts inside.
 };
 
+/// A ray's direction that changes by less than this along an axis runs parallel to it.
+inline constexpr float kParallelRate = 1e-9f;
+
 /// The stretch of `ray` that lies within `box`.
 std::optional<RaySpan> Clip(const Ray& ray, const Bounds& box);
+
+/// A ray made ready to be tried against the many boxes of a search. It reaches every box that Clip finds it in, and may
+/// reach one that the ray only grazes, since it multiplies where Clip divides.
+class RayProbe {
+public:
+    explicit RayProbe(const Ray& ray) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float rate = ray.direction[axis];
+            origin_[axis] = ray.origin[axis];
+            across_[axis] = !(std::abs(rate) < kParallelRate);
+            ahead_[axis] = rate > 0.0f;
+            inverse_[axis] = across_[axis] ? 1.0f / rate : 0.0f;
+        }
+    }
+
+    /// Within the first `length` metres.
+    bool Reaches(const Bounds& box, float length) const {
+        float enter = 0.0f;
+        float leave = length;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = box.min[axis] - origin_[axis];
+            const float high = box.max[axis] - origin_[axis];
+            if (!across_[axis]) {
+                if (low > 0.0f || high < 0.0f) return false;
+                continue;
+            }
+            enter = std::max(enter, (ahead_[axis] ? low : high) * inverse_[axis]);
+            leave = std::min(leave, (ahead_[axis] ? high : low) * inverse_[axis]);
+        }
+        // A product and a quotient differ by a few parts in ten million.
+        return enter <= leave * (1.0f + kSlack);
+    }
+
+private:
+    static constexpr float kSlack = 1e-5f;
+
+    std::array<float, 3> origin_{};
+    std::array<float, 3> inverse_{};
+    std::array<bool, 3> across_{};
+    std::array<bool, 3> ahead_{};
+};
 
 /// Two triangle meshes never touch.
 bool Touch(const PlacedShape& a, const PlacedShape& b);
