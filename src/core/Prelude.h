@@ -30,6 +30,7 @@ class Image;
 class Light;
 class NavAgent;
 class ParticleSystem;
+class Probe;
 class Renderer;
 class SkinnedMeshRenderer;
 class Slider;

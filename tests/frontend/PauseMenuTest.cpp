@@ -248,6 +248,21 @@ TEST_F(InTheGame, ADoubleMoneyVideoIsNotTakenForAFreeMoneyOneThatWasSkipped) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(InTheGame, DoubleMoneyIsOfferedOnlyWhenAVideoCanReachTheDevice) {
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "online" : "offline");
+        online = reachable;
+        Play();
+        Progress().MissionSuccess(100, RepeatMissions::None, 0, nullptr, *Progress().respOurCar, false);
+        Seconds(3);
+        EXPECT_EQ(Progress().panelAD->IsActive(), reachable);
+        if (reachable) Tap({"No thanks"});
+        Seconds(6);
+        EXPECT_EQ(Progress().money, 100);
+        EXPECT_FALSE(IsPaused());
+    }
+}
+
 TEST_F(InTheGame, AnAdThatExpiresUnseenLeavesThePauseMenuPaused) {
     Play();
     Tap({"Pause"});

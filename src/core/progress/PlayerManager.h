@@ -154,7 +154,9 @@ private:
     Routine AnnounceDeath();
     Routine MissionSuccessIE(Success success);
     Routine RefuseMissionIE();
-    Routine OfferDoubleMoney();
+    /// Offers the video only when `connection` finds the device online: offline no video can play, and an offer
+    /// taken would only black the screen and pay once.
+    Routine OfferDoubleMoney(Probe connection);
     void RestoreWorldAfter(const Success& success);
     void LeaveVehicle();
     void ResetPlayer();

@@ -17,6 +17,7 @@
 #include "missions/start/QueueMissions.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Find.h"
+#include "platform/services/Connectivity.h"
 #include "population/gangs/BandManager.h"
 #include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
@@ -135,11 +136,12 @@ void PlayerManager::FastSuccess() {
 }
 
 Routine PlayerManager::MissionSuccessIE(Success success) {
+    const Probe connection;  // answered while the banner is up
     ShowBanner(*massiveText, "Mission\nsuccess");
     AudioManager::inst->ActionSound(clipWin, 1.0f);
     Time::SetScale(0.0f);
     co_await RealSeconds(kBannerTime);
-    co_await OfferDoubleMoney();
+    co_await OfferDoubleMoney(connection);
 
     if (std::exchange(doubleMoney, false)) success.reward = AddToCount(success.reward, success.reward);
     ShowBanner(*rewardText, fmt::format("+ {} $", success.reward));
@@ -158,8 +160,9 @@ Routine PlayerManager::MissionSuccessIE(Success success) {
     RateGameTimer::inst->StartRatePanel();
 }
 
-Routine PlayerManager::OfferDoubleMoney() {
-    if (!HasVideo()) co_return;
+Routine PlayerManager::OfferDoubleMoney(Probe connection) {
+    co_await connection.Completed();
+    if (!connection.IsOnline() || !HasVideo()) co_return;
     panelAD->SetActive(true);
     co_await UntilTimeRuns();
     Time::SetScale(0.0f);
