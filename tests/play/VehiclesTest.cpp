@@ -64,6 +64,8 @@ TEST_F(Vehicles, HisTankShellsOneCarAndCrushesAnother) {
     ASSERT_TRUE(chauffeur.DriveTo(places.taxi.ToOuter({-2, 0, -25})));
     EXPECT_TRUE(chauffeur.Shell(*taxi));
     EXPECT_EQ(Player().curHealth, health);
+    // Lined up behind it, so that the run at it is straight and not a turn past the yard's wall.
+    ASSERT_TRUE(chauffeur.DriveTo(places.cargoVan.ToOuter({-2, 0, -40})));
     ASSERT_TRUE(chauffeur.DriveTo(places.cargoVan.ToOuter({-2, 0, -25})));
     chauffeur.Ram(*van, 15);
     pilot.Wait(2);

@@ -147,6 +147,28 @@ TEST_F(Island, ASwimmerCanWalkOutOfTheSeaAndOutOfEveryBasinOfTheCanal) {
     }
 }
 
+TEST_F(Island, ASwimmerUnderABridgeMeetsItsArchBeforeEitherEnd) {
+    int bridges = 0;
+    for (const Street& street : StreetMap::Get().streets) {
+        if (!street.bridge) continue;
+        ++bridges;
+        const float middle = (street.start + street.end) * 0.5f;
+        for (const float end : {street.start, street.end}) {
+            for (const float side : {-0.8f, 0.0f, 0.8f}) {
+                const Vec3 under = street.Point(middle, side * street.kind.halfWidth).WithY(kSeaLevel);
+                const Vec3 beyond = street.Point(end, side * street.kind.halfWidth).WithY(kSeaLevel);
+                // Head and shoulders of a swimmer, who would come out under the land.
+                for (const float height : {0.2f, 0.8f}) {
+                    const Vec3 from = under + kUp * height;
+                    EXPECT_TRUE(Physics::Raycast(from, beyond - under, Distance(under, beyond)))
+                        << Where(from) << " towards " << Where(beyond + kUp * height);
+                }
+            }
+        }
+    }
+    EXPECT_GT(bridges, 2);
+}
+
 TEST_F(Island, ShootersSeeTheirTargets) {
     const auto sees = [](const Pose& shooter, Vec3 target) {
         const Vec3 eye = shooter.position + kUp * 1.5f, line = target + kUp * 1.2f - eye;

@@ -100,6 +100,12 @@ void Bridge(Site& site, const Street& street) {
         // Rays skip back faces, and a swimmer must neither shoot nor look up through the road.
         const auto soffit = [&](float along, float side) { return deck(along, side) - kUp * 0.5f; };
         site.floor.Polygon(std::array{soffit(a, 1), soffit(b, 1), soffit(b, -1), soffit(a, -1)}, -kUp);
+        // The arch comes down into the water at both banks, and so keeps a swimmer from going on under the land.
+        const auto vault = [&](float along, float side) {
+            const Vec3 under = arch(along, side);
+            return under.WithY(std::min(under.y, soffit(along, side).y));
+        };
+        site.floor.Polygon(std::array{vault(a, 1), vault(b, 1), vault(b, -1), vault(a, -1)}, -kUp);
         for (const float side : {-1.0f, 1.0f}) {
             const float from = side > 0.0f ? a : b, to = side > 0.0f ? b : a;
             site.Draw(Reach::Middle, [&](MeshBuilder& m) {
