@@ -134,5 +134,16 @@ TEST_F(StartPoints, AnEntryWithoutASnapshotStillGivesHisWeaponsBack) {
     EXPECT_EQ(Player().curWeapon->Rounds(), Profile{}.rounds);
 }
 
+TEST_F(StartPoints, APointIsNotOfferedAgainWhileItsPanelIsUp) {
+    ASSERT_TRUE(StepInto(Type::ShootingRange));
+    ASSERT_TRUE(pilot.Until([] { return !IsTalking(); }, 10.0f, [] { Fingers::Key("return"); }));
+    ASSERT_TRUE(FindByName("ShootRange"));
+    EXPECT_FALSE(StepInto(Type::ShootingRange)) << "out and back in while the rooms are offered";
+    Fingers::Key("1");
+    pilot.Wait(1.0f);
+    EXPECT_TRUE(Director().missionOn);
+    EXPECT_FALSE(IsTalking());
+}
+
 }  // namespace
 }  // namespace Corvid

@@ -4,8 +4,10 @@
 #include "core/progress/PlayerManager.h"
 #include "missions/director/RepeatMissionManager.h"
 #include "missions/start/DialogeSystem.h"
+#include "missions/start/MissionDialogManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Find.h"
 #include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/craft/HelicopterController.h"
@@ -22,8 +24,9 @@ bool IsFlownByPlayer(const Object& vehicle) {
 }  // namespace
 
 bool Mission::IsOnOffer() const {
+    const Ref<MissionDialogManager> panels = TheOnly<MissionDialogManager>();
     return !cantTake && Time::Scale() != 0.0f && !RepeatMissionManager::inst->missionOn &&
-           !DialogeSystem::inst->IsOpen() && !PlayerManager::inst->IsEndingPlay();
+           !DialogeSystem::inst->IsOpen() && !(panels && panels->IsOpen()) && !PlayerManager::inst->IsEndingPlay();
 }
 
 void Mission::OnTriggerEnter(Collider& other) {

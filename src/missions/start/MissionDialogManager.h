@@ -22,6 +22,9 @@ public:
     RepeatMissions warnMis = RepeatMissions::None;  ///< What waits behind the warning.
     int warnID = 0;
 
+    /// A warning or the rooms are up, waiting for an answer.
+    bool IsOpen() const { return missionPanel && missionPanel->IsActive(); }
+
     void OpenPanel();
     void ClosePanel();
     void StartMission(int id);
