@@ -1,8 +1,11 @@
+#include <ranges>
+
 #include "autopilot/vehicles/Chauffeur.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "support/PlayTest.h"
 #include "vehicles/craft/HelicopterController.h"
+#include "vehicles/models/BikeControl.h"
 
 namespace Corvid {
 namespace {
@@ -45,6 +48,23 @@ TEST_F(Vehicles, HeRidesTheBikeAcrossTown) {
     const Vec3 goal = places.cargoPickups.front().position;
     ASSERT_TRUE(chauffeur.DriveTo(goal));
     LeaveNear(goal);
+}
+
+TEST_F(Vehicles, EachBikeOnTheStandRidesStraightOffIt) {
+    StartGame({.savePoint = 0, .emptyStreets = true});
+    std::vector<Object*> bikes;
+    for (Object* root : RootObjects()) {
+        if (root->Get<BikeControl>() && Distance(root->Position(), places.bike.position) < 6) bikes.push_back(root);
+    }
+    ASSERT_EQ(bikes.size(), 2u);
+    chauffeur.patience = 30;
+    // The one parked last goes first, while the other still stands.
+    for (Object* bike : bikes | std::views::reverse) {
+        ASSERT_TRUE(chauffeur.GetIn(*bike));
+        const Vec3 ahead = bike->ToWorld(kForward * 15);
+        EXPECT_TRUE(chauffeur.Follow({ahead})) << bike->name;
+        ASSERT_TRUE(chauffeur.GetOut());
+    }
 }
 
 TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {

@@ -3,6 +3,7 @@
 #include "RidingTest.h"
 #include "content/people/Characters.h"
 #include "content/weapons/Armoury.h"
+#include "core/camera/CameraHandler.h"
 #include "core/hub/Layer.h"
 #include "core/hub/ResourcesManager.h"
 #include "platform/physics/Physics.h"
@@ -193,6 +194,29 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
     for (const float ahead : {-2.0f, 40.0f}) {
         EXPECT_TRUE(camera.InView(Bounds::Around(vehicle->ToWorld(kForward * ahead), kZero))) << ahead;
     }
+}
+
+TEST_F(Entry, TheChaseCameraCirclesTheCarFromHisViewAndHandsTheViewBackLookingTheSameWay) {
+    ParkCar(kZero);
+    vehicle->SetRotation(Quat::Yaw(120.0f));
+    // He looks back at the car from its bonnet, so the straight way from there to behind it runs through the body.
+    const Vec3 bonnet = vehicle->ToWorld({0.3f, 1.4f, 5.0f});
+    hub->playerCamera->mainCamera->Self().Place(bonnet, Quat::Look(vehicle->Position() - bonnet));
+    drive->FastIn(Kind::Car, *vehicle);
+    const Camera& camera = *hub->cam->camera;
+    float nearest = kInfinity;
+    int unseen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        nearest = std::min(nearest, vehicle->ToLocal(camera.Self().Position()).Flat().Length());
+        unseen += camera.InView(Bounds::Around(vehicle->ToWorld(kUp), kZero)) ? 0 : 1;
+    }
+    EXPECT_GT(nearest, 4.0f);
+    EXPECT_EQ(unseen, 0);
+
+    Press(GameManager::LeaveCar);
+    ASSERT_TRUE(RunUntil([&] { return !drive->IsInSequence(); }, 5));
+    EXPECT_NEAR(DeltaAngle(vehicle->Euler().y, hub->playerCamera->Self().Euler().y), 0.0f, 5.0f);
 }
 
 TEST_F(Entry, AHighChaseCameraKeepsTheCarInSightOverRoofsButLooksOverWhatItTows) {

@@ -119,6 +119,11 @@ void CameraHandler::SwingBehindPlayer() {
     tiltAngle = CheckAngle(pivot->LocalEuler().x);
 }
 
+void CameraHandler::LookAlong(Vec3 direction) {
+    lookAngle = Repeat(YawOf(direction), 360.0f);
+    Self().SetRotation(Quat::Yaw(lookAngle));
+}
+
 void CameraHandler::OnFrame() {
     if (!target) return;
     AvoidObstacles();

@@ -39,6 +39,9 @@ public:
     void Init(InputHandler& inp);
     void ReInit();
 
+    /// Turns the view at once to look along `direction`, as when the picture comes back to it from a car's camera.
+    void LookAlong(Vec3 direction);
+
     /// Circles the body from `z` metres away, until ReInit.
     void DeathCamera(float z);
 

@@ -86,9 +86,26 @@ void ChaseCamera::OnLateFrame() {
     const Pose view = Frame(car);
 
     glide_ = MoveTowards(glide_, 1.0f, Time::Delta() / kGlideTime);
-    const float blend = SmoothStep(0.0f, 1.0f, glide_);
-    Self().Place(Lerp(start_.position, view.position, blend), Slerp(start_.rotation, view.rotation, blend));
+    const Pose place = Glide(car.position, view);
+    Self().Place(place.position, place.rotation);
     camera->fieldOfView = Lerp(kRestView, kFastView, pace_);
+}
+
+// From the player's own camera it circles the car, rather than cutting through the body on the straight line, and
+// keeps facing it the way each end does.
+Pose ChaseCamera::Glide(Vec3 centre, const Pose& view) const {
+    if (glide_ >= 1.0f) return view;
+    const float blend = SmoothStep(0.0f, 1.0f, glide_);
+    const Vec3 from = start_.position - centre;
+    const Vec3 to = view.position - centre;
+    const float fromYaw = YawOf(from);
+    const float toYaw = YawOf(to);
+    const float yaw = LerpAngle(fromYaw, toYaw, blend);
+    const float reach = Lerp(from.Flat().Length(), to.Flat().Length(), blend);
+    const Vec3 position = centre + Quat::Yaw(yaw) * kForward * reach + kUp * Lerp(from.y, to.y, blend);
+    const Quat fromTurn = Quat::Yaw(fromYaw).Inverse() * start_.rotation;
+    const Quat toTurn = Quat::Yaw(toYaw).Inverse() * view.rotation;
+    return {position, Quat::Yaw(yaw) * Slerp(fromTurn, toTurn, blend)};
 }
 
 void ChaseCamera::Swing(const Pose& car, Vec3 velocity) {

@@ -33,6 +33,7 @@ private:
     void Begin(const Object& car);
     void Swing(const Pose& car, Vec3 velocity);
     Pose Frame(const Pose& car);
+    Pose Glide(Vec3 centre, const Pose& view) const;
     float RoomTowards(Vec3 from, Vec3 to);
     bool WallBetween(Vec3 from, Vec3 to);
     /// The nearest wide piece of scenery that a sphere of `radius` meets on its way, or null.

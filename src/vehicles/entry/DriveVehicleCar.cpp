@@ -9,6 +9,7 @@
 #include "population/partner/PartnerManager.h"
 #include "population/people/AIManager.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/camera/ChaseCamera.h"
 #include "vehicles/car/CarPhysics.h"
 #include "vehicles/entry/CarComponents.h"
 #include "vehicles/entry/DriveVehicle.h"
@@ -38,9 +39,11 @@ AIManager* HiredPartner() {
     return manager && manager->purchased && manager->partner ? manager->partner->aiManager.Get() : nullptr;
 }
 
-/// Gives the picture and the sound to the chase camera behind `car`, or with null back to the player's own.
+/// Gives the picture and the sound to the chase camera behind `car`, or with null back to the player's own, which then
+/// looks the way the chase camera did.
 void UseChaseCamera(Object* car) {
     GameManager& hub = *GameManager::instance;
+    if (!car && hub.cam) hub.playerCamera->LookAlong(hub.cam->Self().Forward());
     Camera& own = *hub.playerCamera->mainCamera;
     own.SetEnabled(!car);
     if (auto* ears = own.Self().Get<AudioListener>()) ears->SetEnabled(!car);

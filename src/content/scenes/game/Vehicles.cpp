@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kSturdiness = 2.5f;
 constexpr Color kOwnPaint = Color::Hex(0x2F86D9);
-constexpr Vec3 kBehindBike{0.0f, 0.0f, -3.5f};
+/// Side by side, so that neither is ridden straight into the other.
+constexpr Vec3 kBesideBike{2.2f, 0.0f, 0.0f};
 constexpr Color kCruiserPaint = Color::Hex(0x2FA39A);
 constexpr Color kBikePaint = Color::Hex(0xD8433B);
 
@@ -50,7 +51,7 @@ void ParkFreeVehicles(const City::Places& places) {
     Park(Sturdy(CargoVan, waiting), places.cargoVan);
     Park(BikeTemplate(BikeKind::Sport, {.paint = kBikePaint, .disposal = Disposal::Kept}), places.bike);
     Park(BikeTemplate(BikeKind::Cruiser, {.paint = kCruiserPaint, .disposal = Disposal::Kept}),
-         places.bike * At(kBehindBike));
+         places.bike * At(kBesideBike));
     Park(BuildHelicopter, places.helicopter);
     Park([&](Object& root) { BuildBoat(root).waterLevel = places.boat.position.y; }, places.boat);
 }
