@@ -125,7 +125,8 @@ TEST_F(TheMap, FarIconsClingToTheEdgeAndGoWithTheirObjects) {
 
     NavigationArrow& arrow = *NavigationArrow::inst;
     arrow.RotateOnOff(&enemy, true);
-    enemy.SetPosition(arrow.arrow->Position() + kRight * 5.4f);
+    // Counted from the man, not from the camera behind him.
+    enemy.SetPosition(Hub().player->Position() + kForward * 5.4f);
     Frames(1);
     EXPECT_EQ(arrow.meter->GetInChildren<Text>()->text, "05 m");
 

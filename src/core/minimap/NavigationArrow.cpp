@@ -1,5 +1,6 @@
 #include "core/minimap/NavigationArrow.h"
 
+#include "core/hub/GameManager.h"
 #include "core/minimap/Minimap.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Text.h"
@@ -31,7 +32,10 @@ void NavigationArrow::OnLateFrame() {
     arrowGyre->SetActive(Minimap::isGyre);
     Object& shown = Minimap::isGyre ? *arrowGyre : *arrow;
     shown.LookAt(target->Position());
-    textMeters->text = fmt::format("{:02} m", RoundToInt(Distance(shown.Position(), target->Position())));
+    // From the man himself: the camera hangs metres behind him, and a car parked on its mark would read far off.
+    const GameManager* game = GameManager::instance.Get();
+    const Vec3 from = game && game->player ? game->player->Position() : shown.Position();
+    textMeters->text = fmt::format("{:02} m", RoundToInt(Distance(from, target->Position())));
 }
 
 }  // namespace Corvid
