@@ -13,7 +13,7 @@ namespace {
 constexpr float kLift = 0.06f;  ///< Metres off the ground.
 constexpr int kSides = 28;
 constexpr float kRouteWidth = 1.6f;
-constexpr float kRouteBerth = 2.0f;
+constexpr float kRouteBerth = 3.5f;
 constexpr float kChevronPitch = 4.0f;
 
 const MaterialPtr& Solid() {
