@@ -140,6 +140,25 @@ TEST_F(Entry, FastOutUsesTheExitOfTheVehicleThatHeIsIn) {
     EXPECT_LT(drive->distanceTravelled, 1.0f) << "being put somewhere is not driving";
 }
 
+TEST_F(Entry, OutOfACarTiltedAgainstAWallHeComesOutOnTheGroundAndNotUnderIt) {
+    const CarComponents& car = ParkCar(kZero);
+    Block({0, -0.5f, 0}, {40, 1, 40}).SetLayer(Layer::kScenery);
+    drive->FastIn(Kind::Car, *vehicle);
+    Seconds(1);
+    // Leaning over onto its far side, as on the edge of a kerb or a pier, with its own door against a wall.
+    for (const float roll : {35.0f, -35.0f}) {
+        vehicle->SetRotation(Quat::AngleAxis(roll, kForward));
+        if (car.doors[1].exit->Position().y < -0.4f) break;
+    }
+    ASSERT_LT(car.doors[1].exit->Position().y, -0.4f);
+    const Vec3 door = car.doors[0].exit->Position();
+    Block(door, {0.4f, 4.0f, 4.0f}, vehicle->Rotation()).SetLayer(Layer::kScenery);
+    drive->FastOut();
+    ExpectOnFoot();
+    EXPECT_GT(player->Position().y, -0.05f);
+    EXPECT_GT(Distance(player->Position(), door), 1.0f) << "he came out into the wall";
+}
+
 TEST_F(Entry, AVehicleThatGoesAtAnyMomentLeavesHimOnFoot) {
     // How to get at each kind, and the seconds from the press by which he sits in it.
     const struct {

@@ -266,8 +266,9 @@ void DriveVehicle::TakeSeat() {
 void DriveVehicle::StandUpAt(const Object* exit) {
     if (exit) Self().PlaceAt(*exit);
     if (Self().Parent()) {
-        LiftOutOfGround(Self());
+        // Out of the wall first: in a car that leans over, the far side can lie under the ground.
         KeepOutOfWalls(Self());
+        LiftOutOfGround(Self());
     }
     StandFree(Self());
     ComponentsStatus(true);
