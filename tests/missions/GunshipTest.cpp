@@ -1,5 +1,7 @@
 #include "MissionTest.h"
 #include "content/city/Places.h"
+#include "content/weapons/Armoury.h"
+#include "core/weapons/Weapon.h"
 #include "missions/battles/Helicopter.h"
 
 namespace Corvid {
@@ -63,6 +65,27 @@ TEST_F(Gunship, LeavingTheFortForTenSecondsOnEndFailsTheBattle) {
     EXPECT_TRUE(pilot.Until(IsMissionDecided, 3.0f, Heal));
     EXPECT_TRUE(HasFailed());
 }
+
+struct Battle {
+    RepeatMissions type;
+    int gunships;
+};
+
+class GunshipHealth : public Gunship, public testing::WithParamInterface<Battle> {};
+
+// By then the story has paid for a rifle and a few refills, and he hits with about half of what he fires while he
+// dodges: more health than that and he runs out of vests before it falls.
+TEST_P(GunshipHealth, FallsWhenHalfOfTheRoundsThatHeBringsHit) {
+    constexpr int kRoundsHeBrings = 240;
+    const std::vector<WeaponPtr> guns = Content::PlayerWeapons({});
+    const Weapon& rifle = **std::ranges::find(guns, WeaponId::kAk47, &Weapon::id);
+    Begin(GetParam().type);
+    const float health = GetParam().gunships * AwaitBattle().hp;
+    EXPECT_LE(health, 0.5f * kRoundsHeBrings * rifle.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, GunshipHealth,
+                         testing::Values(Battle{RepeatMissions::BattleHelic, 1}, Battle{RepeatMissions::TwoHelic, 2}));
 
 }  // namespace
 }  // namespace Corvid

@@ -12,8 +12,10 @@ namespace {
 
 using Side = HeliBattleBorder::Side;
 
-constexpr float kLoneHealth = 6500.0f;
-constexpr float kPairHealth = 3200.0f;
+// Each battle falls to under 120 rifle hits, half of the 240 rounds that a player brings: he shoots while he dodges.
+// The racks hold as many again.
+constexpr float kLoneHealth = 3600.0f;
+constexpr float kPairHealth = 1800.0f;
 constexpr float kSecondIsLate = 17.0f;  ///< Seconds.
 constexpr float kBorderThickness = 4.0f;
 
