@@ -2,6 +2,7 @@
 #include "content/sky/Sea.h"
 #include "core/CoreTest.h"
 #include "core/camera/CameraHandler.h"
+#include "core/hub/Layer.h"
 #include "platform/physics/Body.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -105,6 +106,20 @@ TEST_F(Movement, TheCameraKeepsOutOfWallsTheGroundAndTheSea) {
     PutPlayerAt(At({0, Content::kSeaLevel, -800}));
     Seconds(2);
     EXPECT_GT(camera.Position().y, Content::kSeaLevel + 0.15f);
+}
+
+TEST_F(Movement, WhileHeGetsInOrOutTheCameraStillKeepsOutOfWallsButNotOutOfTheVehicle) {
+    Start();
+    // As for the whole of a vehicle's entry or exit, when the vehicle itself stands round him.
+    Hub().canCheckObstcl = false;
+    const Object& camera = *Rig().camObst;
+    Object& wall = Block({0, 3, -1.5f}, {20, 6, 1});
+    Seconds(1);
+    EXPECT_GT(camera.Position().z, kYard.z - 1.0f + 0.05f) << "in the wall";
+    wall.SetLayer(Layer::kVehicles);
+    Seconds(1);
+    EXPECT_LT(camera.Position().z, kYard.z - 1.5f) << "pulled in for the vehicle";
+    Hub().canCheckObstcl = true;
 }
 
 TEST_F(Movement, TheCameraStaysOutOfThinPoles) {

@@ -131,12 +131,15 @@ void CameraHandler::OnFrame() {
 }
 
 void CameraHandler::AvoidObstacles() {
+    // While he gets into or out of a vehicle it stands round him, and only walls and the ground still count.
     const bool check = GameManager::instance->canCheckObstcl;
     const Vec3 head = target->Position() + kUp * kHeadHeight;
-    const float blocked = std::max(probe.PullIn(head, camTrans->Position(), radiusCheck, *target), PullOutOfWater());
-    const float pullIn = check && blocked > 0.0f ? std::min(blocked + kWallClearance, minDis) : 0.0f;
+    const float blocked =
+        std::max(probe.PullIn(head, camTrans->Position(), radiusCheck, *target, check), PullOutOfWater());
+    const float pullIn = blocked > 0.0f ? std::min(blocked + kWallClearance, minDis) : 0.0f;
     const Vec3 goal = pullIn > 0.0f ? Vec3{xChange, yChange, pullIn} : kZero;
-    camObst->SetLocalPosition(Lerp(camObst->LocalPosition(), goal, (check ? kPullInRate : kLetGoRate) * Time::Delta()));
+    camObst->SetLocalPosition(
+        Lerp(camObst->LocalPosition(), goal, (check || pullIn > 0.0f ? kPullInRate : kLetGoRate) * Time::Delta()));
 }
 
 /// The sea has no collider, and nothing to see under it.

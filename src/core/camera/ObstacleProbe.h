@@ -9,8 +9,8 @@ namespace Corvid {
 class ObstacleProbe {
 public:
     /// Metres from `camera` to the farthest thing that a sphere meets on its way there from `head`, leaving out
-    /// `subject` and what is below it. 0 when the view is free.
-    float PullIn(Vec3 head, Vec3 camera, float radius, const Object& subject);
+    /// `subject` and what is below it. 0 when the view is free. Without `all`, only scenery counts.
+    float PullIn(Vec3 head, Vec3 camera, float radius, const Object& subject, bool all = true);
 
 private:
     std::vector<RayHit> hits_;
