@@ -140,6 +140,30 @@ TEST_F(Entry, FastOutUsesTheExitOfTheVehicleThatHeIsIn) {
     EXPECT_LT(drive->distanceTravelled, 1.0f) << "being put somewhere is not driving";
 }
 
+TEST_F(Entry, OffEveryCraftTheFootCameraLooksTheWayTheVehicleCameraDid) {
+    const struct {
+        Kind kind;
+        Object& root;
+    } rides[] = {{Kind::Heli, ParkHeli({100, 0, 0}).Self().Root()},
+                 {Kind::Bike, ParkBike({200, 0, 0}).Self().Root()},
+                 {Kind::Tank, ParkTank({300, 0, 0}).Self().Root()},
+                 {Kind::Boat, ParkBoat({400, 0, 0}).Self().Root()}};
+    const Object& rig = hub->playerCamera->Self();
+    for (const auto& [kind, root] : rides) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        // He walked up looking along +z, and the vehicle faces well away from that.
+        hub->playerCamera->LookAlong(kForward);
+        root.SetRotation(Quat::Yaw(120.0f));
+        drive->FastIn(kind, root);
+        Seconds(2);
+        const float view = rig.Euler().y;
+        EXPECT_GT(std::abs(DeltaAngle(view, 0.0f)), 60.0f);
+        drive->FastOut();
+        // The angle that the on-foot rig turns to, step by step.
+        EXPECT_NEAR(DeltaAngle(hub->playerCamera->lookAngle, view), 0.0f, 1.0f);
+    }
+}
+
 TEST_F(Entry, OutOfACarTiltedAgainstAWallHeComesOutOnTheGroundAndNotUnderIt) {
     const CarComponents& car = ParkCar(kZero);
     Block({0, -0.5f, 0}, {40, 1, 40}).SetLayer(Layer::kScenery);

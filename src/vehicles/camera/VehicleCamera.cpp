@@ -31,6 +31,8 @@ constexpr float kOrbitPerPixel = 0.02f;
 
 void UseVehicleCamera(bool use) {
     const GameManager& hub = *GameManager::instance;
+    // Back on foot the view goes on the way it looked, rather than the way it looked before he got on.
+    if (!use && hub.vehicleCamera->IsEnabled()) hub.playerCamera->LookAlong(hub.vehicleCamera->Self().Forward());
     hub.playerCamera->SetEnabled(!use);
     VehicleCamera& camera = *hub.vehicleCamera;
     if (!use) camera.tankCam = camera.boatCam = false;

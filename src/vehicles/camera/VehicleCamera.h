@@ -65,7 +65,7 @@ private:
     float currentRotationAngle_ = 0.0f;
 };
 
-/// Hands the rig to the vehicle camera, or back to the on-foot one.
+/// Hands the rig to the vehicle camera, or back to the on-foot one, which then looks the way the vehicle camera did.
 void UseVehicleCamera(bool use);
 
 }  // namespace Corvid
