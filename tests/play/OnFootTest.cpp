@@ -1,5 +1,6 @@
 #include "content/city/Places.h"
 #include "content/city/plan/Shore.h"
+#include "content/city/plan/Venue.h"
 #include "content/people/Characters.h"
 #include "content/weapons/Armoury.h"
 #include "core/hub/ResourcesManager.h"
@@ -82,6 +83,20 @@ TEST_F(OnFoot, SwimsOutFromTheBeachAndWalksBackUp) {
     const Vec3 rest = PlayerPosition();
     pilot.Wait(10);
     EXPECT_LT(Distance(PlayerPosition(), rest), 0.05f) << "he slides down the slope";
+}
+
+TEST_F(OnFoot, FromTheMarinaQuayHeWalksOntoAJettyButNotOffTheEdge) {
+    using Content::City::SpotIn, Content::City::Venue;
+    StartGame({.savePoint = 3, .emptyStreets = true});
+    // Across the front of the quay, past the middle jetty and between the others; the sea lies along +z.
+    for (const float x : {-39.0f, -13.0f, 0.0f, 13.0f}) {
+        SCOPED_TRACE(x);
+        PutPlayerAt(SpotIn(Venue::Marina, {x, 0, 6}));
+        const Vec3 beyond = SpotIn(Venue::Marina, {x, 0, 16}).position;
+        const bool reached = pilot.WalkTo(beyond, {.within = 1.5f, .seconds = 6, .straight = true});
+        EXPECT_FALSE(Player().states.inWater);
+        EXPECT_EQ(reached, x == 0.0f);
+    }
 }
 
 TEST_F(OnFoot, DiesByHisOwnRocketsAndComesBackAtHisSavePoint) {

@@ -158,6 +158,14 @@ void Marina(Site& site, const Lot& lot) {
         site.Put(Lamp::Lantern, {x + 2.4f, 0, kQuay - 1.0f});
         Flag(site, {x - 2.4f, 0, kQuay - 1.0f}, 7.0f, kZenith);
     }
+    // Along the edge of the quay, open only to the jetties, so that he walks onto one and not off the edge beside it.
+    constexpr float kEdge = kQuay - 0.15f, kMouth = 1.4f;
+    float from = lot.width * -0.5f;
+    for (const float x : kJettyX) {
+        Fence(site, Fencing::Railing, {{from, 0, kEdge}, {x - kMouth, 0, kEdge}});
+        from = x + kMouth;
+    }
+    Fence(site, Fencing::Railing, {{from, 0, kEdge}, {lot.width * 0.5f, 0, kEdge}});
     for (const float x : {-16.0f, -10.0f, 10.0f, 16.0f}) CafeTable(site, {x, 0, 6.5f});
     site.Mass(kChalk, {36, 0, 6}, {9, 3.6f, 6}, Reach::Middle);
     PitchedRoof(site, {{36, 3.6f, 6}, {9, 6}, 2.0f, kTeal, kChalk, false, 3.0f});
