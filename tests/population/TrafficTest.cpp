@@ -1,4 +1,5 @@
 #include "core/hub/Tag.h"
+#include "platform/audio/AudioSource.h"
 #include "population/PopulationTest.h"
 #include "vehicles/entry/BikeComponents.h"
 #include "vehicles/entry/DriveVehicle.h"
@@ -86,6 +87,35 @@ TEST_F(TrafficTest, ACarOrBikeStopsForThePlayerAndCanBeTaken) {
         EXPECT_TRUE(RunUntil([&] { return car.vehicleStatus == VehicleStatus::Player; }, 10));
         EXPECT_TRUE(RunUntil([&] { return driver.aiState == AIStates::run; }, 5));
     }
+}
+
+TEST_F(TrafficTest, ACarBlockedStraightAheadHonksWaitsAndBacksOff) {
+    AIVehicle& car = OneCar();
+    OccupantsOf(car.Self()).at(0)->Need<AIManager>().aiAgressive = AIAgressive::passive;
+    car.Self().Need<DestroyGameObject>().SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return car.vehicleSpeed > car.maxSpeed * 0.5f; }, 30));
+    car.stop = true;
+    ASSERT_TRUE(RunUntil([&] { return car.vehicleSpeed < 0.5f; }, 10));
+
+    // A parked car in its lane a metre and a half ahead, where only the front ray meets it.
+    Object& eye = *car.raycastPoint;
+    Object& parked = *Pools().TakeFromPool(PoolObjs::vehicles, eye.Position());
+    parked.Need<DestroyGameObject>().SetEnabled(false);
+    const float halfLength = parked.Need<AIVehicle>().raycastPoint->LocalPosition().z;
+    parked.Place((eye.Position() + eye.Forward() * (1.5f + halfLength)).WithY(car.Self().Position().y),
+                 car.Self().Rotation());
+    car.stop = false;
+    ASSERT_TRUE(RunUntil([&] { return car.horn->IsPlaying(); }, 1));
+
+    const Vec3 start = car.Self().Position();
+    const auto backed = [&] { return Dot(car.Self().Position() - start, car.Self().Forward()) < -1.0f; };
+    EXPECT_FALSE(RunUntil(backed, 7.9f)) << "it waits at least 5 s and brakes 3 s more first";
+    ASSERT_TRUE(RunUntil(backed, 8)) << "a car blocked only straight ahead never backed off";
+
+    parked.SetActive(false);
+    const Vec3 backedTo = car.Self().Position();
+    EXPECT_TRUE(RunUntil([&] { return Dot(car.Self().Position() - backedTo, car.Self().Forward()) > 3.0f; }, 6))
+        << "it drives on once the way is clear";
 }
 
 TEST_F(TrafficTest, NoReturnTakesACarFromUnderThePlayer) {

@@ -82,25 +82,34 @@ void AIVehicle::OnStep() {
     Steer();
 }
 
-/// The order matters: a ray that meets nothing forgets what those before it met, so only the last steers.
+/// The order matters: a ray that meets nothing forgets the side pushes of those before it, so only the last steers.
+/// The car counts as blocked while any of the four meets something, so that one held up only straight ahead
+/// waits, brakes and backs off.
 void AIVehicle::SweepRays() {
     if (wR <= kSweepInterval) {
         wR += Time::kStep;
         return;
     }
-    if (const auto ahead = Feel({0.0f, 5.0f})) {
+    bool met = false;
+    const auto feel = [&](Feeler feeler) {
+        const auto distance = Feel(feeler);
+        met |= distance.has_value();
+        return distance;
+    };
+    if (const auto ahead = feel({0.0f, 5.0f})) {
         LeftHitDistance = kSidePush / 2.0f;
         if (*ahead < kBlockedAhead) StartBlockedManoeuvre(5.0f, 10.0f);
     }
-    if (const auto left = Feel({-3.0f, 3.0f})) {
+    if (const auto left = feel({-3.0f, 3.0f})) {
         LeftHitDistance = kSidePush - *left;
         if (*left < kBlockedAside) StartBlockedManoeuvre(2.0f, 5.0f);
     }
-    if (Feel({0.0f, -rayCastBackLentgh}) && vehicleSpeed > 0.0f) AIBrake = true;
-    if (const auto right = Feel({3.0f, 3.0f})) {
+    if (feel({0.0f, -rayCastBackLentgh}) && vehicleSpeed > 0.0f) AIBrake = true;
+    if (const auto right = feel({3.0f, 3.0f})) {
         RightHitDistance = *right - kSidePush;
         if (*right < kBlockedAside) StartBlockedManoeuvre(2.5f, 5.0f);
     }
+    hitting = met;
     if (!hitting) wR = 0.0f;
 }
 
@@ -111,8 +120,7 @@ std::optional<float> AIVehicle::Feel(Feeler feeler) {
     const auto hit = Physics::Raycast(eye.Position() + eye.Right() * (feeler.side / 3.0f),
                                       eye.Rotation() * Vec3{feeler.side * rayCastAngle, 0.0f, reach}, reach,
                                       policeAI ? policeLayerMask : layerMask);
-    hitting = hit.has_value();
-    if (hitting) return hit->distance;
+    if (hit) return hit->distance;
     RightHitDistance = LeftHitDistance = 0.0f;
     return std::nullopt;
 }

@@ -130,7 +130,7 @@ private:
     float raycastSteer = 0.0f;
     float RightHitDistance = 0.0f;
     float LeftHitDistance = 0.0f;
-    bool hitting = false;
+    bool hitting = false;   ///< One of the rays of the last sweep met something.
     float wR = 0.0f;        ///< Seconds since the last sweep of the rays.
     bool RearGear = false;  ///< In the blocked manoeuvre: wait, brake, reverse.
     float waitingTime = 0.0f;
