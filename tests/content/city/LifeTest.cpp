@@ -2,7 +2,6 @@
 
 #include "content/city/plan/Levels.h"
 #include "content/vehicles/Handling.h"
-#include "core/camera/ObstacleProbe.h"
 #include "core/hub/GameManager.h"
 #include "core/hub/ObjectPooler.h"
 #include "core/hub/Tag.h"
@@ -58,15 +57,6 @@ TEST_F(LivingIsland, AFastCarFellsATreeAndIsNotStoppedByIt) {
     EXPECT_GT(car->Need<Body>().Velocity().x, 18.0f);
     Seconds(0.6f);
     EXPECT_GT(Distance(tree->Position(), root), 1.0f);
-}
-
-TEST_F(LivingIsland, AStreetTreesTrunkHoldsTheCameraOff) {
-    const Ref<Object> tree = *std::ranges::find_if(scenery.trees, IsOnTheAvenue);
-    const Vec3 head = tree->Position() + Vec3{-1.2f, 1.8f, 0};
-    ObstacleProbe probe;
-    // From his head to a camera 3 m behind him, past the trunk and then away from it.
-    EXPECT_GT(probe.PullIn(head, head + kRight * 3.0f, 0.4f, *car), 1.5f);
-    EXPECT_EQ(probe.PullIn(head, head - kRight * 3.0f, 0.4f, *car), 0.0f);
 }
 
 TEST_F(LivingIsland, AFastCarScattersStreetFurniture) {

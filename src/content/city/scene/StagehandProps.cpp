@@ -65,13 +65,10 @@ void Stagehand::PutTree(const Placement<Tree>& tree) {
     trunk.SetLayer(Layer::kVolumes);
     Show(trunk, meshes.trunk, materials_.props, kTreesUntil, Shadow::Scenery)->farther = {{kTreeSketchFrom, nullptr}};
     trunk.Add<CapsuleCollider>({.radius = kTriggerRadius, .height = 4.0f, .centre = kUp, .trigger = true});
+    trunk.Add<BoxCollider>({.size = {0.4f, 3.6f, 0.4f}, .centre = kUp * 1.85f});
     Object& crown = trunk.AddChild("Crown");
     Show(crown, meshes.crown, materials_.props, kTreesUntil, Shadow::Scenery)->farther = {
         {kTreeSketchFrom, meshes.sketch}};
-    // The wood itself blocks sight like a wall, so that cameras keep out of it; it falls with the trunk.
-    Object& wood = trunk.AddChild("Wood");
-    wood.SetLayer(Layer::kScenery);
-    wood.Add<BoxCollider>({.size = {0.4f, 3.6f, 0.4f}, .centre = kUp * 1.85f});
     scenery_.trees.emplace_back(&trunk);
 }
 
