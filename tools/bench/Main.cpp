@@ -21,11 +21,12 @@ struct Request {
     int vehicles = 40;
     int inactive = 10000;
     bool json = false;
+    bool noDraw = false;
 };
 
 std::vector<Figure> Measure(const Request& request) {
     if (request.scenario == "physics") return Physics(request.inactive);
-    const bool draws = request.scenario != "crowd";
+    const bool draws = request.scenario != "crowd" && !request.noDraw;
     std::optional<Window> window;
     std::optional<Painter> painter;
     if (draws) {
@@ -35,7 +36,7 @@ std::vector<Figure> Measure(const Request& request) {
     const Engine engine({.screenSize = kScreen});
     Corvid::Autopilot pilot;
     Recorder recorder(pilot, draws);
-    if (draws) {
+    if (request.scenario != "crowd") {
         (request.scenario == "street" ? Street : Chase)(pilot, recorder);
     } else {
         Crowd(pilot, recorder, request.people, request.vehicles);
@@ -70,6 +71,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--inactive", request.inactive, "For physics: switched-off bodies added in its second half")
         ->check(CLI::Range(0, 100000))
         ->capture_default_str();
+    parser.add_flag("--no-draw", request.noDraw,
+                    "For street and chase: run the same frames without drawing them, to profile the simulation alone");
     parser.add_flag("--json", request.json, "Print one JSON object");
     CLI11_PARSE(parser, argc, argv);
 

@@ -20,8 +20,12 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
     void Track(Object& object, const char* suffix);
+    void Watch(int index, bool active);
 
     std::vector<TransformObject> mObjects;
+    /// The entries of mObjects that may be active, in order. A person carries every weapon and holds one, and each
+    /// weapon says when it is drawn or put away, so the frame need not look at the others.
+    std::vector<int> watched_;
 };
 
 }  // namespace Corvid

@@ -33,4 +33,12 @@ void WeaponHook::PlayAudio(const AudioHolder& a, float s) {
     source->PlayOneShot(a.GetClip());
 }
 
+void WeaponHook::OnEnable() {
+    if (onDrawn) onDrawn(true);
+}
+
+void WeaponHook::OnDisable() {
+    if (onDrawn) onDrawn(false);
+}
+
 }  // namespace Corvid

@@ -80,8 +80,19 @@ std::shared_ptr<Mesh> Mesh::MakeDynamic() {
 
 void Mesh::Set(const MeshData& data) {
     data_ = data;
-    bounds_ = data.ComputeBounds();
-    indexCount_ = data.indices.size();
+    Changed();
+}
+
+void Mesh::Take(MeshData& data) {
+    std::swap(data_, data);
+    data.vertices.clear();
+    data.indices.clear();
+    Changed();
+}
+
+void Mesh::Changed() {
+    bounds_ = data_.ComputeBounds();
+    indexCount_ = data_.indices.size();
     dynamic_ = true;
     ++revision_;
 }

@@ -24,6 +24,8 @@ public:
 
     /// For ribbons and marks that are rebuilt at run time.
     void Set(const MeshData& data);
+    /// As Set, without the copy: `data` comes back empty, holding the buffers that the mesh had, to be filled again.
+    void Take(MeshData& data);
     void Clear();
 
     /// Empty once a device has copied a mesh that keeps only its outline.
@@ -44,6 +46,7 @@ public:
 
 private:
     void RequireData() const;
+    void Changed();
 
     mutable MeshData data_;  ///< Its one change after it is made is to let go of all of it.
     Bounds bounds_;

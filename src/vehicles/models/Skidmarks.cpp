@@ -18,6 +18,7 @@ constexpr float kLeadTime = 2.0f * Time::kStep;
 void Skidmarks::OnCreate() {
     instance = this;
     skidmarks_.assign(maxMarks, {});
+    quads_.assign(maxMarks, {});
     MeshPtr& mesh = Self().Need<MeshRenderer>().mesh;
     if (!mesh) mesh = Mesh::MakeDynamic();
 }
@@ -41,6 +42,7 @@ int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex
         if (last.lastIndex == -1) widen(last);
     }
     Section(numMarks_) = mark;
+    if (lastIndex != -1) quads_[numMarks_ % maxMarks] = QuadBetween(Section(lastIndex), mark);
     updated_ = true;
     return numMarks_++;
 }
@@ -55,20 +57,29 @@ void Skidmarks::OnLateFrame() {
 
     strips_.vertices.clear();
     strips_.indices.clear();
-    for (const MarkSection& mark : skidmarks_) {
-        if (mark.lastIndex != -1 && mark.lastIndex > numMarks_ - maxMarks) AddQuad(Section(mark.lastIndex), mark);
+    for (int slot = 0; slot < maxMarks; ++slot) {
+        const MarkSection& mark = skidmarks_[slot];
+        if (mark.lastIndex != -1 && mark.lastIndex > numMarks_ - maxMarks) AddQuad(quads_[slot]);
     }
-    Self().Need<MeshRenderer>().mesh->Set(strips_);
+    Self().Need<MeshRenderer>().mesh->Take(strips_);
 }
 
-void Skidmarks::AddQuad(const MarkSection& last, const MarkSection& mark) {
-    const auto first = static_cast<std::uint32_t>(strips_.vertices.size());
+/// Both sections are final by then: a section's edges change only while it is the end of a strip that has no quad.
+Skidmarks::Quad Skidmarks::QuadBetween(const MarkSection& last, const MarkSection& mark) {
+    Quad quad;
+    Vertex* corner = quad.data();
     for (const MarkSection* end : {&last, &mark}) {
         const float v = end == &mark ? 1.0f : 0.0f;
         const Color rubber{0.0f, 0.0f, 0.0f, end->intensity};
-        strips_.vertices.push_back({end->posl, end->normal, {0.0f, v}, rubber});
-        strips_.vertices.push_back({end->posr, end->normal, {1.0f, v}, rubber});
+        *corner++ = {end->posl, end->normal, {0.0f, v}, rubber};
+        *corner++ = {end->posr, end->normal, {1.0f, v}, rubber};
     }
+    return quad;
+}
+
+void Skidmarks::AddQuad(const Quad& quad) {
+    const auto first = static_cast<std::uint32_t>(strips_.vertices.size());
+    strips_.vertices.insert(strips_.vertices.end(), quad.begin(), quad.end());
     for (const std::uint32_t corner : {0u, 2u, 1u, 2u, 3u, 1u}) strips_.indices.push_back(first + corner);
 }
 

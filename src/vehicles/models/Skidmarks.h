@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -34,10 +35,16 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
 
+    using Quad = std::array<Vertex, 4>;
+
     MarkSection& Section(int index) { return skidmarks_[index % maxMarks]; }
-    void AddQuad(const MarkSection& last, const MarkSection& mark);
+    static Quad QuadBetween(const MarkSection& last, const MarkSection& mark);
+    void AddQuad(const Quad& quad);
 
     std::vector<MarkSection> skidmarks_;
+    /// The quad from each section back to the one before it, made once when the section is added: the mesh is rebuilt
+    /// from the whole ring whenever a mark comes, and most of it has not changed.
+    std::vector<Quad> quads_;
     MeshData strips_;
     int numMarks_ = 0;  ///< Ever added.
     bool updated_ = false;

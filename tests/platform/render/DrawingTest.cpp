@@ -141,6 +141,16 @@ TEST_F(Drawing, ChangedMeshesAndTexturesShowInTheNextPicture) {
     EXPECT_TRUE(Looks(Seen({0, 0, 10}), kRed));
     texture->Edit() = Bitmap(4, 4, kGreen);
     EXPECT_TRUE(Looks(Seen({0, 0, 10}), kGreen));
+
+    // Taken rather than copied: the mesh gives back the buffers that held the card, emptied, to be filled again.
+    MeshData handedBack;
+    card->Take(handedBack);
+    EXPECT_TRUE(Looks(Seen({0, 0, 10}), kBlack));
+    EXPECT_TRUE(handedBack.vertices.empty() && handedBack.indices.empty());
+    EXPECT_GE(handedBack.vertices.capacity(), 4u);
+    handedBack = CardData();
+    card->Take(handedBack);
+    EXPECT_TRUE(Looks(Seen({0, 0, 10}), kGreen));
 }
 
 TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceCopiedAndStillShows) {
