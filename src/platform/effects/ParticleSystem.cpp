@@ -115,9 +115,21 @@ void ParticleSystem::Spawn(const Pose& from, Vec3 carried) {
                           .angle = rng_.Range(-style.tilt, style.tilt),
                           .spin = rng_.Range(-style.spin, style.spin),
                           .picture = rng_.Index(style.pictures)});
+    if (style.collidesWith != 0 && !style.local && style.bounce <= 0.0f) HitWhereBorn(particles_.back());
+}
+
+// A ray passes out of a collider that it starts in unseen, so a nozzle held inside a body would never touch it.
+void ParticleSystem::HitWhereBorn(Particle& particle) {
+    for (Collider* inside : Physics::OverlapSphere(particle.position, kSkin, style.collidesWith)) {
+        if (inside->Self().IsWithin(Self().Root())) continue;
+        particle.age = 1.0f;
+        hits_.push_back({inside, particle.position});
+        return;
+    }
 }
 
 void ParticleSystem::Move(Particle& particle, float delta) {
+    if (particle.age >= 1.0f) return;
     const Vec3 from = particle.position;
     if (!style.local) particle.velocity.y -= style.gravity * delta;
     particle.velocity /= 1.0f + style.drag * delta;

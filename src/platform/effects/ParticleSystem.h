@@ -19,7 +19,8 @@ struct ParticleHit {
     std::span<const Vec3> points;
 };
 
-/// Emits along its object's forward. Particles that collide do so by rays, also when nothing is drawn.
+/// Emits along its object's forward. Particles that collide do so by rays, also when nothing is drawn; one born inside
+/// a collider hits it there.
 class ParticleSystem : public Renderer {
 public:
     explicit ParticleSystem(ParticleStyle particleStyle = {}) : style(std::move(particleStyle)), rate(style.rate) {}
@@ -74,6 +75,7 @@ private:
     void Spawn(const Pose& from, Vec3 carried);
     void Move(Particle& particle, float delta);
     void Collide(Particle& particle, Vec3 from);
+    void HitWhereBorn(Particle& particle);
     void ReportHits();
     void UpdateFlash() const;
 

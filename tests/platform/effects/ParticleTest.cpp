@@ -41,6 +41,20 @@ TEST_F(Particles, HitThinWallsOfTheirMaskWithNothingDrawnButNeverTheirOwner) {
     EXPECT_FALSE(system.IsPlaying());
 }
 
+TEST_F(Particles, BornInsideABodyHitItAtOnceAndGoNoFurther) {
+    Object& body = Object::Create("Body", At({0, 0, 1}));
+    body.SetLayer(9);
+    body.Add<CapsuleCollider>({.radius = 0.4f, .height = 1.8f});
+    Wall("Behind", 10, 9);
+    Object& gun = Object::Create("Gun", At({0, 0, 1.1f}));
+    auto& log = gun.Add<HitLog>();
+    auto& system = gun.Add<ParticleSystem>(ParticleStyle{.burst = 3, .speed = {20, 20}, .collidesWith = MaskOf(9)});
+    Frames(2);
+    EXPECT_EQ(log.names, std::vector<std::string>{"Body"});
+    EXPECT_EQ(log.points.size(), 3u);
+    EXPECT_EQ(system.ParticleCount(), 0);
+}
+
 TEST_F(Particles, APooledEffectBurstsOnceAndWhereItIsPutAfterBeingSwitchedOn) {
     Object& effect = Object::Create("Effect");
     effect.SetActive(false);
