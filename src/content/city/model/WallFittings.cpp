@@ -57,6 +57,8 @@ void Awning(Site& site, Vec2 top, float width, const Rect& cloth) {
     const Vec3 left{top.x - width * 0.5f, top.y, 0}, right = left + kRight * width;
     site.lace.Paint(kWhite).Quad(left + kOut, left, right, right + kOut, cloth);
     site.lace.Quad(left + kOut + kHem, left + kOut, right + kOut, right + kOut + kHem, cloth);
+    const float drop = -(kOut + kHem).y;
+    site.CameraStop({{top.x, top.y - drop * 0.5f, kOut.z * 0.5f}, {}, {width, drop, -kOut.z}});
 }
 
 void HangingSign(Site& site, Vec2 bracket) {
