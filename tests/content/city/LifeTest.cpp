@@ -77,8 +77,8 @@ TEST_F(LivingIsland, CamerasKeepOutOfTrunksLeavesAndAwningsThatNothingElseMeets)
         const Object& self = stop->Self();
         if (self.Layer() != Layer::kCameraStops) continue;
         if (self.Parent() == &tree->Child(0)) leaves = &self;
-        // Its drop, from the wall to the hem.
-        if (std::abs(stop->GetShape().size.y - 0.81f) < 0.01f) awning = &self;
+        // Its drop from the wall to the hem, and a margin above and below.
+        if (std::abs(stop->GetShape().size.y - 1.11f) < 0.01f) awning = &self;
     }
     ASSERT_TRUE(leaves && awning);
     // A camera that rises into the crown, or from the pavement under an awning.

@@ -28,7 +28,7 @@ struct TreeModel {
     MeshData trunk;
     MeshData crown;
     MeshData sketch;  ///< Stands for both from afar, and fits inside them.
-    /// What the cameras keep out of: the trunk and the leaves, each a little inside what is drawn.
+    /// What the cameras keep out of: the trunk and the leaves, each a little larger than what is drawn.
     std::vector<BoxPose> wood, leaves;
 };
 

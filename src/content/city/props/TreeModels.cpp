@@ -8,20 +8,23 @@ namespace {
 using namespace Palette;
 
 constexpr float kLeafJitter = 0.07f;
-constexpr float kLeavesFilled = 0.8f;  ///< The share of the width of leaves or wood that a camera keeps out of.
+/// A camera comes to rest on the face of a stop, so each takes in all that is drawn and this much more on every side,
+/// for its near plane.
+constexpr float kStopMargin = 0.15f;
 
 BoxPose Box(Vec3 centre, Vec3 size) {
-    return {centre, {}, size};
+    return {centre, {}, size + kOne * (2.0f * kStopMargin)};
 }
 
-/// A square beam from one point to another.
+/// A square beam round the line from one point to another.
 BoxPose Beam(Vec3 from, Vec3 to, float width) {
-    return {Lerp(from, to, 0.5f), Quat::FromTo(kUp, to - from), {width, Distance(from, to), width}};
+    const float side = width + 2.0f * kStopMargin;
+    return {Lerp(from, to, 0.5f), Quat::FromTo(kUp, to - from), {side, Distance(from, to), side}};
 }
 
-/// The box in a clump of `Clump`.
-BoxPose Core(Vec3 centre, Vec2 radii) {
-    return Box(centre, Vec3{radii.x, 0.9f * radii.y, radii.x} * (2.0f * kLeavesFilled));
+/// Round a lump of `Clump`.
+BoxPose AroundClump(Vec3 centre, Vec2 radii) {
+    return Box(centre + kUp * (0.05f * radii.y), {2.0f * radii.x, 1.9f * radii.y, 2.0f * radii.x});
 }
 
 /// A faceted lump whose rings are turned against each other.
@@ -68,11 +71,11 @@ TreeModel Broadleaf(Color leaves, float size) {
     TreeModel model;
     for (const auto& clump : kClumps) {
         Clump(m.Paint(leaves.Shaded(clump.shade)), clump.centre, clump.radii, clump.sides, clump.turn);
-        model.leaves.push_back(Core(clump.centre * size, clump.radii * size));
+        model.leaves.push_back(AroundClump(clump.centre * size, clump.radii * size));
     }
     m.Darken(2.8f * size, 5.6f * size, 0.86f);
     LetLightThrough(m);
-    model.wood = {Beam(kZero, Vec3{-0.1f, 3.8f, 0.05f} * size, 0.3f * size)};
+    model.wood = {Beam(kZero, Vec3{-0.1f, 3.8f, 0.05f} * size, 0.4f * size)};
     model.trunk = std::move(trunk);
     model.crown = m.Take();
     model.sketch = Sketch(leaves, 2.3f * size, 2.2f * size, 5.0f * size, 6.9f * size);
@@ -92,12 +95,12 @@ TreeModel Conifer(Color needles, const std::vector<Vec2>& profile, float radius)
     model.trunk = std::move(trunk);
     model.crown = m.Take();
     model.sketch = Sketch(needles, radius, 0.5f, 2.3f, profile.back().y - 0.3f);
-    model.wood = {Box({0, 1.0f, 0}, {0.36f, 2.6f, 0.36f})};
+    model.wood = {Box({0, 1.0f, 0}, {0.54f, 2.6f, 0.54f})};
     // Each tier, from the ring at its foot up to the next.
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
         const Vec2 foot = profile[i], top = profile[i + 1];
         if (top.y <= foot.y) continue;
-        const float width = (foot.x + top.x) * kLeavesFilled;
+        const float width = 2.0f * std::max(foot.x, top.x);
         model.leaves.push_back(Box({0, (foot.y + top.y) * 0.5f, 0}, {width, top.y - foot.y, width}));
     }
     return model;
@@ -137,9 +140,9 @@ TreeModel Palm() {
     model.crown = std::move(crown);
     model.sketch = m.Take();
     for (std::size_t i = 0; i + 1 < bend.size(); ++i)
-        model.wood.push_back(Beam(bend[i], bend[i + 1], (girth[i] + girth[i + 1]) * kLeavesFilled));
-    // The fronds reach out 3.3 m and droop a metre.
-    model.leaves = {Box(kTop - kUp * 0.3f, {4.4f, 1.3f, 4.4f})};
+        model.wood.push_back(Beam(bend[i], bend[i + 1], 2.0f * std::max(girth[i], girth[i + 1])));
+    // The fronds reach out 3.3 m, the lowest tips 1.3 m down and the highest rising 0.9 m.
+    model.leaves = {Box(kTop - kUp * 0.2f, {6.8f, 2.2f, 6.8f})};
     return model;
 }
 
