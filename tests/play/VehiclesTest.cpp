@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "autopilot/vehicles/Chauffeur.h"
+#include "autopilot/vehicles/HeldKeys.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
 #include "support/PlayTest.h"
@@ -75,6 +76,35 @@ TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {
     ASSERT_TRUE(chauffeur.LandAt(goal));
     EXPECT_EQ(vehicle->Need<HelicopterController>().mHealth, vehicle->Need<HelicopterController>().health);
     LeaveNear(goal);
+}
+
+// A player sets it down by holding Down, by touch as by key, and expects it to sink and land rather than drop.
+TEST_F(Vehicles, HoldingDownSetsTheHelicopterDownUnhurtByTouchAndByKey) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
+    const Ref<HelicopterController> heli = vehicle->Get<HelicopterController>();
+    const float ground = vehicle->Position().y;
+    HeldKeys keys;
+    for (const bool byTouch : {true, false}) {
+        SCOPED_TRACE(byTouch ? "by touch" : "by key");
+        const auto hold = [&](const char* button, const char* key, bool down) {
+            if (byTouch) {
+                pilot.thumbs.Hold(button, down);
+            } else {
+                keys.Set(key, down);
+            }
+        };
+        hold("HUp", "space", true);
+        ASSERT_TRUE(pilot.Until([&] { return vehicle->Position().y > ground + 40.0f; }, 30));
+        hold("HUp", "space", false);
+        hold("HDown", "left shift", true);
+        pilot.Until([&] { return !heli || heli->IsOnGround; }, 60);
+        hold("HDown", "left shift", false);
+        pilot.Wait(2);
+        ASSERT_TRUE(heli) << "it crashed";
+        EXPECT_TRUE(heli->IsOnGround);
+        EXPECT_EQ(heli->mHealth, heli->health);
+        EXPECT_FALSE(Player().states.isDead);
+    }
 }
 
 TEST_F(Vehicles, HisTankShellsOneCarAndCrushesAnother) {

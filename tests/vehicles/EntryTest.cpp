@@ -239,6 +239,32 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
     }
 }
 
+// A tree's trunk is seen only by the cameras. The chase camera lets one between it and the car flick past, as it does a
+// lamp post, but it never stands in one.
+TEST_F(Entry, TheChaseCameraLooksPastATreeTrunkButNeverStandsInOne) {
+    ParkCar(kZero);
+    drive->FastIn(Kind::Car, *vehicle);
+    Seconds(1);
+    const Camera& camera = *hub->cam->camera;
+    const Vec3 free = camera.Self().Position();
+    const auto fromCar = [&](Vec3 point) { return Distance(point.Flat(), vehicle->Position().Flat()); };
+    for (const float share : {0.5f, 1.0f}) {
+        SCOPED_TRACE(share);
+        Object& trunk = Object::Create("trunk", At(Lerp(vehicle->Position(), free, share).WithY(0)));
+        trunk.SetLayer(Layer::kCameraStops);
+        trunk.Add<BoxCollider>({.size = {0.3f, 6, 0.3f}, .centre = kUp * 3, .trigger = true});
+        Seconds(1);
+        const Vec3 at = camera.Self().Position();
+        if (share < 1.0f) {
+            EXPECT_LT(Distance(at, free), 0.1f) << "it came in for a trunk between it and the car";
+        } else {
+            EXPECT_LT(fromCar(at), fromCar(trunk.Position()) - 0.3f) << "it stands in the trunk";
+        }
+        trunk.Destroy();
+        Seconds(2);
+    }
+}
+
 TEST_F(Entry, TheChaseCameraCirclesTheCarFromHisViewAndHandsTheViewBackLookingTheSameWay) {
     ParkCar(kZero);
     vehicle->SetRotation(Quat::Yaw(120.0f));

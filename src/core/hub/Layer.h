@@ -18,5 +18,7 @@ inline constexpr int kMapIcons = 20;
 inline constexpr int kPlayerRagdoll = 21;
 inline constexpr int kBack = 22;     ///< Sky, sea and skyline: never culled by distance.
 inline constexpr int kPreview = 23;  ///< What only the shop's and the portraits' cameras see.
+/// Unseen triggers that the cameras keep out of and nothing else meets: the wood and leaves of trees, and awnings.
+inline constexpr int kCameraStops = 24;
 
 }  // namespace Corvid::Layer

@@ -1,6 +1,7 @@
 #include "vehicles/camera/ChaseCamera.h"
 
 #include "core/camera/CameraHandler.h"
+#include "core/camera/ObstacleProbe.h"
 #include "core/hub/GameManager.h"
 #include "core/hub/Layer.h"
 #include "platform/audio/AudioSource.h"
@@ -42,6 +43,7 @@ constexpr float kSightHeight = 1.0f;  ///< Metres above the car's origin: the pa
 constexpr int kSightSteps = 6;        ///< Halvings in the search for a place with the car in sight.
 constexpr float kSightRadius = 0.05f;
 constexpr LayerMask kWalls = MaskOf(Layer::kScenery);
+constexpr LayerMask kStops = MaskOf(Layer::kCameraStops);
 
 constexpr float kOrbitPerPixel = 0.2f;
 constexpr float kOrbitHoldTime = 1.5f;
@@ -129,6 +131,7 @@ Pose ChaseCamera::Frame(const Pose& car) {
 
     // It ducks in front of a wall at once, and backs out again slowly.
     room_ = std::min(room_ + kRoomRecovery * Time::Delta(), RoomTowards(pivot, place));
+    room_ = std::min(room_, RoomOutsidePosts(pivot, place));
     // A high camera can stand over a roof with the way out to it free, and the car down in the street out of sight.
     const Vec3 body = car.position + kUp * kSightHeight;
     if (WallBetween(Lerp(pivot, place, room_), body)) {
@@ -147,19 +150,33 @@ Pose ChaseCamera::Frame(const Pose& car) {
 
 float ChaseCamera::RoomTowards(Vec3 from, Vec3 to) {
     const float length = Distance(from, to);
-    const RayHit* wall = FirstWall(from, to, kWallClearance);
+    const RayHit* wall = FirstWall(from, to, kWallClearance, kWalls | kStops);
     return wall ? wall->distance / length : 1.0f;
 }
 
-bool ChaseCamera::WallBetween(Vec3 from, Vec3 to) {
-    return FirstWall(from, to, kSightRadius) != nullptr;
+// A tree's trunk between the car and the camera flicks past like a lamp post, but the camera never stands in one.
+float ChaseCamera::RoomOutsidePosts(Vec3 from, Vec3 to) {
+    const std::vector<Collider*> posts =
+        Physics::OverlapSphere(Lerp(from, to, room_), kWallClearance, kStops, Triggers::Hit);
+    if (posts.empty()) return 1.0f;
+    const float length = Distance(from, to);
+    Physics::SphereCastAll(from, kWallClearance, to - from, length, hits_, kStops, Triggers::Hit);
+    float room = 1.0f;
+    for (const RayHit& hit : hits_) {
+        if (std::ranges::find(posts, hit.collider) != posts.end()) room = std::min(room, hit.distance / length);
+    }
+    return room;
 }
 
-const RayHit* ChaseCamera::FirstWall(Vec3 from, Vec3 to, float radius) {
-    Physics::SphereCastAll(from, radius, to - from, Distance(from, to), hits_, kWalls);
+bool ChaseCamera::WallBetween(Vec3 from, Vec3 to) {
+    return FirstWall(from, to, kSightRadius, kWalls) != nullptr;
+}
+
+const RayHit* ChaseCamera::FirstWall(Vec3 from, Vec3 to, float radius, LayerMask mask) {
+    Physics::SphereCastAll(from, radius, to - from, Distance(from, to), hits_, mask, Triggers::Hit);
     // A lamp post that flicks past is better seen than dodged, and what the car tows is part of the picture.
     const auto wall = std::ranges::find_if(hits_, [&](const RayHit& hit) {
-        return hit.collider->WorldBounds().Size().Flat().Length() > kWidestPost &&
+        return ObstacleProbe::Blocks(hit) && hit.collider->WorldBounds().Size().Flat().Length() > kWidestPost &&
                !hit.collider->Self().IsWithin(*target_);
     });
     return wall == hits_.end() ? nullptr : &*wall;

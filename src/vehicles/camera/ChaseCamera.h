@@ -35,9 +35,10 @@ private:
     Pose Frame(const Pose& car);
     Pose Glide(Vec3 centre, const Pose& view) const;
     float RoomTowards(Vec3 from, Vec3 to);
+    float RoomOutsidePosts(Vec3 from, Vec3 to);
     bool WallBetween(Vec3 from, Vec3 to);
-    /// The nearest wide piece of scenery that a sphere of `radius` meets on its way, or null.
-    const RayHit* FirstWall(Vec3 from, Vec3 to, float radius);
+    /// The nearest wide thing on `mask` that a sphere of `radius` meets on its way, or null.
+    const RayHit* FirstWall(Vec3 from, Vec3 to, float radius, LayerMask mask);
 
     Ref<Object> target_;
     float distance_ = 0.0f;

@@ -16,6 +16,9 @@ constexpr float kSpeedUpStep = 0.1f;
 constexpr float kSpeedDownStep = 0.12f;
 constexpr float kStallForce = 5.0f;
 constexpr float kStallPush = 10.0f;  ///< Newtons, whatever its mass.
+/// Down takes the engine no lower than this in the air: it sinks at a few metres a second and lands, where below the
+/// stall line it would drop like a stone. On the ground Down idles it all the way.
+constexpr float kLeastFlyingForce = 6.0f;
 
 constexpr float kRotorSpeedPerForce = 40.0f;
 constexpr float kForcePerPitch = 40.0f;
@@ -60,7 +63,7 @@ void HelicopterController::OnKeyPressed(std::span<const PressedKeyCode> keys) {
     Vec2 push;
     for (const PressedKeyCode key : keys) {
         if (key == SpeedUpPressed) SetEngineForce(std::min(engineForce_ + kSpeedUpStep, kMaxEngineForce));
-        if (key == SpeedDownPressed) SetEngineForce(std::max(engineForce_ - kSpeedDownStep, 0.0f));
+        if (key == SpeedDownPressed) SetEngineForce(std::max(engineForce_ - kSpeedDownStep, LeastForceByDown()));
         if (IsOnGround) continue;
         if (key == ForwardPressed || key == BackPressed) push.y = key == ForwardPressed ? 1.0f : -1.0f;
         if (key == LeftPressed || key == RightPressed) push.x = key == RightPressed ? 1.0f : -1.0f;
@@ -68,6 +71,10 @@ void HelicopterController::OnKeyPressed(std::span<const PressedKeyCode> keys) {
         if (key == TurnRightPressed) Yaw(turnForcePercent - std::abs(hMove.y));
     }
     hMove = {MoveStick(hMove.x, push.x), MoveStick(hMove.y, push.y)};
+}
+
+float HelicopterController::LeastForceByDown() const {
+    return IsOnGround ? 0.0f : std::min(engineForce_, kLeastFlyingForce);
 }
 
 void HelicopterController::OnStep() {

@@ -65,6 +65,7 @@ private:
     void Move();
     void Tilt();
     void Yaw(float torque) const;
+    float LeastForceByDown() const;
 
     float engineForce_ = 0.0f;
     float hTurn_ = 0.0f;

@@ -2,11 +2,15 @@
 
 #include "content/city/plan/Levels.h"
 #include "content/vehicles/Handling.h"
+#include "core/camera/ObstacleProbe.h"
 #include "core/hub/GameManager.h"
+#include "core/hub/Layer.h"
 #include "core/hub/ObjectPooler.h"
 #include "core/hub/Tag.h"
 #include "core/services/AudioManager.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Find.h"
 #include "support/EngineTest.h"
 #include "vehicles/car/CarPhysics.h"
 
@@ -57,6 +61,34 @@ TEST_F(LivingIsland, AFastCarFellsATreeAndIsNotStoppedByIt) {
     EXPECT_GT(car->Need<Body>().Velocity().x, 18.0f);
     Seconds(0.6f);
     EXPECT_GT(Distance(tree->Position(), root), 1.0f);
+}
+
+TEST_F(LivingIsland, CamerasKeepOutOfTrunksLeavesAndAwningsThatNothingElseMeets) {
+    const Ref<Object> tree = *std::ranges::find_if(scenery.trees, IsOnTheAvenue);
+    const Vec3 head = tree->Position() + Vec3{-1.2f, 1.8f, 0};
+    ObstacleProbe probe;
+    // From his head to a camera 3 m behind him, past the trunk and then away from it.
+    EXPECT_GT(probe.PullIn(head, head + kRight * 3.0f, 0.4f, *car), 1.5f);
+    EXPECT_EQ(probe.PullIn(head, head - kRight * 3.0f, 0.4f, *car), 0.0f);
+
+    const Object* leaves = nullptr;
+    const Object* awning = nullptr;
+    for (const BoxCollider* stop : FindAllByType<BoxCollider>()) {
+        const Object& self = stop->Self();
+        if (self.Layer() != Layer::kCameraStops) continue;
+        if (self.Parent() == &tree->Child(0)) leaves = &self;
+        // Its drop from the wall to the hem, and a margin above and below.
+        if (std::abs(stop->GetShape().size.y - 1.11f) < 0.01f) awning = &self;
+    }
+    ASSERT_TRUE(leaves && awning);
+    // A camera that rises into the crown, or from the pavement under an awning.
+    EXPECT_GT(probe.PullIn(head, leaves->Position(), 0.4f, *car), 0.5f);
+    EXPECT_GT(probe.PullIn(awning->ToWorld({0, -0.9f, -3.0f}), awning->Position(), 0.4f, *car), 0.5f);
+
+    // Nothing else sees them: a ray down through the leaves meets the ground.
+    const auto below = Physics::Raycast(leaves->Position() + kUp * 5.0f, -kUp, 20.0f);
+    ASSERT_TRUE(below);
+    EXPECT_LT(below->point.y, tree->Position().y + 0.5f);
 }
 
 TEST_F(LivingIsland, AFastCarScattersStreetFurniture) {

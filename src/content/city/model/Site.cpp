@@ -48,6 +48,10 @@ void Site::SolidBetween(Vec3 from, Vec3 to, float thickness, float height) {
         ToWorld({centre, Quat::Yaw(YawOf(to - from)), {thickness, height, (to - from).Flat().Length()}}));
 }
 
+void Site::CameraStop(const BoxPose& box) {
+    cameraStops.push_back(ToWorld(box));
+}
+
 void Site::Mass(Color color, Vec3 base, Vec3 size, Reach reach) {
     Draw(reach, [&](MeshBuilder& m) { m.Paint(color).Box(base + kUp * (size.y * 0.5f), size); });
     Solid(base, size);
@@ -124,6 +128,9 @@ void Site::Plant(Tree kind, Vec3 at, float size) {
     close.Append(model.crown, pose);
     Sketch(size > 1.2f ? Reach::Distant : Reach::Middle, [&](MeshBuilder& m) { m.Append(model.sketch, pose); });
     Solid(at, Vec3{0.4f, 3.5f, 0.4f} * size);
+    for (const auto* blocks : {&model.wood, &model.leaves}) {
+        for (const BoxPose& box : *blocks) CameraStop(pose * box);
+    }
 }
 
 void Site::Pool(Vec3 centre, float radius, float strength) {

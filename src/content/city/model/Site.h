@@ -34,6 +34,7 @@ public:
     std::vector<Placement<Breakable>> breakables;
     std::vector<Placement<Tree>> streetTrees;
     std::vector<Placement<Lamp>> lamps;
+    std::vector<BoxPose> cameraStops;  ///< In the world.
     Rng rng;
 
     explicit Site(std::uint64_t seed);
@@ -50,6 +51,9 @@ public:
     /// An unseen box that stands on `base`.
     void Solid(Vec3 base, Vec3 size);
     void SolidBetween(Vec3 from, Vec3 to, float thickness, float height);
+
+    /// An unseen box that only the cameras keep out of.
+    void CameraStop(const BoxPose& box);
 
     /// A box that is both drawn and solid.
     void Mass(Color color, Vec3 base, Vec3 size, Reach reach = Reach::Close);

@@ -57,6 +57,10 @@ void Awning(Site& site, Vec2 top, float width, const Rect& cloth) {
     const Vec3 left{top.x - width * 0.5f, top.y, 0}, right = left + kRight * width;
     site.lace.Paint(kWhite).Quad(left + kOut, left, right, right + kOut, cloth);
     site.lace.Quad(left + kOut + kHem, left + kOut, right + kOut, right + kOut + kHem, cloth);
+    // With a margin above, below and in front, for a camera's near plane.
+    constexpr float kMargin = 0.15f;
+    constexpr float kDrop = -(kOut + kHem).y, kReach = -kOut.z + kMargin;
+    site.CameraStop({{top.x, top.y - kDrop * 0.5f, -kReach * 0.5f}, {}, {width, kDrop + 2.0f * kMargin, kReach}});
 }
 
 void HangingSign(Site& site, Vec2 bracket) {

@@ -21,10 +21,15 @@ struct Placement {
 /// The pieces that a breakable thing falls into, each where it belongs in the whole. It faces +z.
 std::vector<MeshData> PiecesOf(Breakable kind);
 
+/// A box in a model's frame, as a pose whose scale is its size.
+using BoxPose = Pose;
+
 struct TreeModel {
     MeshData trunk;
     MeshData crown;
     MeshData sketch;  ///< Stands for both from afar, and fits inside them.
+    /// What the cameras keep out of: the trunk and the leaves, each a little larger than what is drawn.
+    std::vector<BoxPose> wood, leaves;
 };
 
 const TreeModel& ModelOf(Tree kind);

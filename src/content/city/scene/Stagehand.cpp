@@ -85,6 +85,13 @@ void Stagehand::PutColliders(const Stock::Part& part) {
     if (part.floor) root_.AddChild("Floor").Add<MeshCollider>({.mesh = part.floor});
     for (const Pose& solid : part.solids)
         root_.AddChild("Solid", {solid.position, solid.rotation}).Add<BoxCollider>({.size = solid.scale});
+    for (const BoxPose& box : part.cameraStops) PutCameraStop(root_, box);
+}
+
+void Stagehand::PutCameraStop(Object& parent, const BoxPose& box) {
+    Object& stop = parent.AddChild("Camera stop", {box.position, box.rotation});
+    stop.SetLayer(Layer::kCameraStops);
+    stop.Add<BoxCollider>({.size = box.scale, .trigger = true});
 }
 
 void Stagehand::PutSeaBed() {

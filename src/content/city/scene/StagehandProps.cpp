@@ -69,6 +69,10 @@ void Stagehand::PutTree(const Placement<Tree>& tree) {
     Object& crown = trunk.AddChild("Crown");
     Show(crown, meshes.crown, materials_.props, kTreesUntil, Shadow::Scenery)->farther = {
         {kTreeSketchFrom, meshes.sketch}};
+    // The leaves go down with the crown, and the wood with the trunk.
+    const TreeModel& model = ModelOf(tree.kind);
+    for (const BoxPose& box : model.wood) PutCameraStop(trunk, box);
+    for (const BoxPose& box : model.leaves) PutCameraStop(crown, box);
     scenery_.trees.emplace_back(&trunk);
 }
 

@@ -83,7 +83,8 @@ Stock::Part PartOf(Site& site) {
             std::move(site.navigation.solids),
             std::move(site.breakables),
             std::move(site.streetTrees),
-            std::move(site.lamps)};
+            std::move(site.lamps),
+            std::move(site.cameraStops)};
 }
 
 }  // namespace

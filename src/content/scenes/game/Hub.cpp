@@ -27,6 +27,7 @@ constexpr struct {
     {kProjectiles, MaskOf(kProjectiles, kFriends, kPickups, kInvisibleWalls)},
     {kPickups, MaskOf(kPickups)},
     {kCrowdBarriers, ~MaskOf(kPeople)},
+    {kCameraStops, kAllLayers},
 };
 
 void SetUpLayers() {
