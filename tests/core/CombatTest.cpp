@@ -6,6 +6,7 @@
 #include "core/projectiles/GunshipWeapons.h"
 #include "core/projectiles/PathPreview.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/time/Clock.h"
 
 namespace Corvid {
 namespace {
@@ -53,6 +54,23 @@ TEST_F(Combat, TheMinigunSpinsUpAnewAfterEveryRelease) {
     EXPECT_EQ(minigun.curAmmo, 200);
     Hold("mouse left", 1.6f);
     EXPECT_NEAR(minigun.curAmmo, 180, 2);
+}
+
+TEST_F(Combat, HeldFireKeepsItsRateWhateverTheFrameRate) {
+    constexpr float kHeld = 1.5f;  // Seconds, within a magazine for each gun.
+    Set("mouse right", true);
+    for (const int id : {kUzi, kM16, kAk47}) {
+        for (const float frame : {Engine::kFrameTime, 1.0f / 15.0f, Clock::kLongestFrame}) {
+            SCOPED_TRACE(fmt::format("weapon {}, frames of {:.3f} s", id, frame));
+            RuntimeWeapon& gun = Draw(id);
+            gun.curAmmo = gun.w_actual->magazineAmmo;
+            Set("mouse left", true);
+            for (int i = 0; i < RoundToInt(kHeld / frame); ++i) engine.Frame(frame);
+            Set("mouse left", false);
+            Seconds(0.5f);
+            EXPECT_NEAR(gun.w_actual->magazineAmmo - gun.curAmmo, kHeld / gun.w_actual->fireRate, 1.5f);
+        }
+    }
 }
 
 TEST_F(Combat, APausedGameIgnoresTheTrigger) {

@@ -144,6 +144,7 @@ public:
     void EquipRuntimeWeapon(int w_id);
     void EquipNextRuntimeWeapon();
     void UnEquipWeapon(RuntimeWeapon& rw);
+    /// Fires a round if one is due by `t`, in real time. Call it again while it fires: a long frame can owe more.
     bool ShootWeapon(float t);
     void HandleShootingLogic(RuntimeWeapon& c);
     void Punch(float t);

@@ -7,6 +7,7 @@
 #include "core/weapons/Ballistics.h"
 #include "core/weapons/WeaponHook.h"
 #include "platform/animation/Animator.h"
+#include "platform/time/Clock.h"
 
 namespace Corvid {
 namespace {
@@ -75,9 +76,13 @@ bool StatesManager::ShootWeapon(float t) {
         Reload();
         return false;
     }
-    if (c.w_actual->fireRate >= t - c.lastFired) return false;
+    const float interval = c.w_actual->fireRate;
+    if (interval >= t - c.lastFired) return false;
 
-    c.lastFired = t;
+    // A round falls due one interval after the last one did, not after the frame that fired it, so that frames longer
+    // than the interval neither slow nor jolt held fire. One due more than a frame ago is a fresh pull of the trigger.
+    const float due = c.lastFired + interval;
+    c.lastFired = t - due <= Clock::kLongestFrame ? due : t;
     shootEvent(*this, nullptr, true, false);
     c.ShootWeapon();
     a_hook->RecoilAnim();

@@ -25,6 +25,7 @@ constexpr Vec2 kSpreadWhileMoving{180.0f, 180.0f};
 constexpr Vec2 kSpreadOfAShot{40.0f, 40.0f};
 constexpr float kSpreadFactorPerUnit = 0.01f;
 constexpr Shake kScopeShake{2.0f, 3.0f, 0.1f, 0.6f};
+constexpr int kMostRoundsInAFrame = 4;  ///< The minigun fires three in the longest frame.
 
 }  // namespace
 
@@ -141,11 +142,14 @@ void InputHandler::TakeShot(float delta) {
     } else if (type == WeaponType::minigun && r <= MinigunSound::kSpinUp) {
         r += delta;
     } else {
+        // Every round that fell due during the frame, each spread by those before it.
         Vector2Variable& spread = *p_references->targetSpread;
-        states->inp.targetSpread = spread.value.x * kSpreadFactorPerUnit;
-        if (!states->ShootWeapon(now)) return;
-        if (p_references->isScope->value) ShakeCamera(kScopeShake);
-        spread.Apply(kSpreadOfAShot);
+        for (int round = 0; round < kMostRoundsInAFrame; ++round) {
+            states->inp.targetSpread = spread.value.x * kSpreadFactorPerUnit;
+            if (!states->ShootWeapon(now)) return;
+            if (p_references->isScope->value) ShakeCamera(kScopeShake);
+            spread.Apply(kSpreadOfAShot);
+        }
     }
 }
 
