@@ -47,7 +47,7 @@ void Component::CallAfter(float seconds, std::string_view name) {
 
 void Component::WatchTransform() {
     watchesTransform_ = true;
-    if (object_) object_->watched_ = true;
+    if (object_) object_->NoteWatcher(*this);
 }
 
 }  // namespace Platform

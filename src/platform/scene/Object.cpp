@@ -1,6 +1,7 @@
 #include "platform/scene/Object.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/base/Log.h"
 #include "platform/base/TypeName.h"
@@ -117,9 +118,7 @@ void Object::Relink(Object* parent, const Pose& local) {
 }
 
 void Object::NotifyPlacement(bool deep) {
-    for (std::size_t i = 0; watched_ && i < components_.size(); ++i) {
-        if (components_[i]->watchesTransform_) components_[i]->OnPlacementChanged();
-    }
+    TellWatchers(&Component::OnPlacementChanged);
     if (!deep) return;
     for (Object* child : children_) child->NotifyPlacement(true);
 }
@@ -144,9 +143,42 @@ Object* Object::FindDeep(std::string_view descendantName) const {
 Component& Object::Adopt(std::unique_ptr<Component> component) {
     Component& adopted = *components_.emplace_back(std::move(component));
     adopted.object_ = this;
-    watched_ |= adopted.watchesTransform_;
+    if (adopted.watchesTransform_) NoteWatcher(adopted);
     World::Get().Admit(adopted);
     return adopted;
+}
+
+namespace {
+
+constexpr int kLastWatcherBit = 31;
+
+std::uint32_t WatcherBit(std::size_t index) {
+    return 1u << std::min<std::size_t>(index, kLastWatcherBit);
+}
+
+}  // namespace
+
+void Object::NoteWatcher(const Component& component) {
+    const auto at = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
+    watchers_ |= WatcherBit(static_cast<std::size_t>(at - components_.begin()));
+}
+
+void Object::RecountWatchers() {
+    watchers_ = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->watchesTransform_) watchers_ |= WatcherBit(i);
+    }
+}
+
+void Object::TellWatchers(void (Component::*hook)()) const {
+    for (std::uint32_t bits = watchers_; bits != 0; bits &= bits - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+        const std::size_t end = bit < kLastWatcherBit ? bit + 1 : components_.size();
+        for (std::size_t i = bit; i < std::min(end, components_.size()); ++i) {
+            Component& component = *components_[i];
+            if (component.watchesTransform_) (component.*hook)();
+        }
+    }
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {

@@ -209,6 +209,9 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& changed);
     void NotifyPlacement(bool deep);
+    void NoteWatcher(const Component& component);
+    void RecountWatchers();
+    void TellWatchers(void (Component::*hook)()) const;
     void Invalidate();
     void RecordMove(const Pose& local);
     bool MovedInLastStep() const;
@@ -217,7 +220,9 @@ private:
     Object* parent_ = nullptr;
     // What Invalidate reads of each object below the one that moved lies together, in one line of the cache.
     mutable bool worldStale_ = true;
-    bool watched_ = false;
+    /// Bit i stands for the component at i, if it watches the transform, and the last bit for all from there on: so
+    /// a move asks only those components, and the others stay out of the cache.
+    std::uint32_t watchers_ = 0;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Pose local_;

@@ -55,9 +55,7 @@ void Object::RecordMove(const Pose& local) {
 /// Below a stale object everything is stale, so the walk can stop at one.
 void Object::Invalidate() {
     if (std::exchange(worldStale_, true)) return;
-    for (std::size_t i = 0; watched_ && i < components_.size(); ++i) {
-        if (components_[i]->watchesTransform_) components_[i]->OnTransformChanged();
-    }
+    if (watchers_ != 0) TellWatchers(&Component::OnTransformChanged);
     // The children lie apart in memory, so all of them are asked for before the first is waited on.
     for (const Object* child : children_) __builtin_prefetch(&child->worldStale_);
     for (Object* child : children_) child->Invalidate();

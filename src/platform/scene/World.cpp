@@ -185,7 +185,9 @@ void World::Retire(Component& component) {
 }
 
 void World::Free(Component& component) {
-    std::erase_if(component.Self().components_, [&](const auto& owned) { return owned.get() == &component; });
+    Object& object = component.Self();
+    std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &component; });
+    object.RecountWatchers();
 }
 
 void World::Free(Object& object) {

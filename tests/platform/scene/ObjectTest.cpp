@@ -13,6 +13,16 @@ using testing::HasSubstr;
 
 class Objects : protected StoryKeeper, public EngineTest {};
 
+/// Counts the moves that its object tells it of.
+class Watcher : public Component {
+public:
+    int moves = 0;
+
+private:
+    void OnEnable() override { WatchTransform(); }
+    void OnTransformChanged() override { ++moves; }
+};
+
 TEST_F(Objects, HooksRunInOrderOfCreationOnceTheTemplateIsWired) {
     Instantiate([&](Object& root) {
         root.AddChild("child").Add<Probe>("a", story);
@@ -99,6 +109,29 @@ TEST_F(Objects, MovesMadeInStepsAreDrawnEvenlyAndATeleportSnaps) {
     }
     body.SetPosition({500, 0, 0});
     EXPECT_EQ(rider.DrawnPose().position, (Vec3{500, 1, 0}));
+}
+
+TEST_F(Objects, EveryWatcherHearsOfAMoveWhereverItSitsAndWhateverGoesBeforeIt) {
+    Object& parent = Object::Create("parent");
+    Object& child = parent.AddChild("child");
+    Component& first = child.Add<Component>();
+    Watcher& near = child.Add<Watcher>();
+    for (int i = 0; i < 40; ++i) child.Add<Component>();
+    Watcher& far = child.Add<Watcher>();
+    // Told again only once the pose has been read since.
+    const auto move = [&](Vec3 to) {
+        static_cast<void>(child.Position());
+        parent.SetPosition(to);
+    };
+
+    move({1, 0, 0});
+    EXPECT_EQ(near.moves, 1);
+    EXPECT_EQ(far.moves, 1);
+    first.Destroy();
+    Frames(1);
+    move({2, 0, 0});
+    EXPECT_EQ(near.moves, 2);
+    EXPECT_EQ(far.moves, 2);
 }
 
 TEST_F(Objects, SubscribersCountOnceAndMayLeaveOrDieWhileTheEventIsRaised) {

@@ -1,5 +1,9 @@
 #include "platform/render/gl/Device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <string_view>
 
 #include "platform/render/Material.h"
@@ -8,6 +12,9 @@ namespace Platform::Gl {
 namespace {
 
 constexpr std::size_t kTrianglesPerFlush = 10000;
+/// The city's meshes let go of their data as they are first drawn, a piece at a time, leaving holes that the allocator
+/// keeps unless asked.
+constexpr std::size_t kBytesWorthReturning = std::size_t{4} << 20;
 
 struct PackedVertex {
     Vec3 position;
@@ -72,7 +79,9 @@ void Device::Upload(const Mesh& mesh, MeshCopy& copy) {
     copy.indexType = small ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     copy.source = mesh.weak_from_this();
     copy.revision = mesh.Revision();
+    const std::size_t held = vertices.capacity() * sizeof(Vertex) + indices.capacity() * sizeof(std::uint32_t);
     mesh.Copied();
+    if (mesh.Data().vertices.empty()) letGo_ += held;
 }
 
 void Device::Bind(const Texture& texture) {
@@ -101,7 +110,10 @@ Device::TextureCopy& Device::BoundCopyOf(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.revision != texture.Revision()) {
         Upload(texture);
+        const Bitmap* pixels = texture.Pixels();
+        const std::size_t held = pixels ? pixels->pixels.capacity() * sizeof(Color32) : 0;
         texture.Copied();
+        if (pixels && pixels->pixels.empty()) letGo_ += held;
         copy.source = texture.weak_from_this();
         copy.revision = texture.Revision();
     }
@@ -133,6 +145,14 @@ void Device::Draw(std::size_t indexCount, GLenum indexType, std::size_t firstByt
         glFlush();
         unflushed_ = 0;
     }
+}
+
+void Device::ReturnLetGoPages() {
+    if (letGo_ < kBytesWorthReturning) return;
+    letGo_ = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Device::Sweep() {

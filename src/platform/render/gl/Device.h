@@ -33,6 +33,9 @@ public:
     /// Frees what belonged to meshes and textures that are gone.
     void Sweep();
 
+    /// Gives the system back the pages that the data let go after copying have left empty, once there are enough.
+    void ReturnLetGoPages();
+
     DrawStats stats;
 
 private:
@@ -54,7 +57,7 @@ private:
         std::optional<Framebuffer> framebuffer;
     };
 
-    static void Upload(const Mesh& mesh, MeshCopy& copy);
+    void Upload(const Mesh& mesh, MeshCopy& copy);
     void Upload(const Texture& texture) const;
     TextureCopy& BoundCopyOf(const Texture& texture);
     const RenderbufferName& DepthFor(int width, int height);
@@ -66,6 +69,7 @@ private:
     std::unordered_map<const Texture*, TextureCopy> textures_;
     bool software_;
     std::size_t unflushed_ = 0;  ///< Triangles.
+    std::size_t letGo_ = 0;      ///< Bytes of meshes and pictures let go since pages were last given back.
 };
 
 }  // namespace Platform::Gl

@@ -72,6 +72,7 @@ void Pipeline::DrawFrame(RenderSystem& system, const Surface& screen) {
     }
     DrawCameras(system, ScreenCameras(system), screen, smooth);
     DrawOverlay(system, screen);
+    device.ReturnLetGoPages();
     settling_ = false;
 }
 
