@@ -108,6 +108,13 @@ TEST_F(OnFoot, RunningDownTheCoastRoadHeMeetsTheDocksRailingsAndNotTheSea) {
     EXPECT_TRUE(pilot.WalkTo(SpotIn(Venue::Docks, {-121, 0, 18}).position,
                              {.within = 1.5f, .seconds = 20, .sprint = true, .straight = true}));
     EXPECT_FALSE(Player().states.inWater) << PlayerPosition();
+    // From the quay onto the top of the slipway beside it, and on towards the road, whose railing holds him.
+    ASSERT_TRUE(pilot.WalkTo(SpotIn(Venue::Docks, {-135, 0, 3}).position, {.within = 0.5f, .seconds = 20}));
+    ASSERT_TRUE(
+        pilot.WalkTo(SpotIn(Venue::Docks, {-141.7f, 0, 3}).position, {.within = 0.5f, .seconds = 6, .straight = true}));
+    EXPECT_FALSE(pilot.WalkTo(SpotIn(Venue::Docks, {-141.7f, 0, -2}).position,
+                              {.within = 1.0f, .seconds = 6, .straight = true}));
+    EXPECT_FALSE(Player().states.inWater) << PlayerPosition();
 }
 
 TEST_F(OnFoot, ASwimmerBesideTheDocksComesUpASlipwayOntoTheQuay) {
@@ -120,7 +127,7 @@ TEST_F(OnFoot, ASwimmerBesideTheDocksComesUpASlipwayOntoTheQuay) {
         const float slipway = side * 141.7f;
         PutPlayerAt(At(SpotIn(Venue::Docks, {side * 160, 0, 16}).position.WithY(Hub().waterLevel)));
         ASSERT_TRUE(pilot.Until([] { return Player().states.isSwiming; }, 2));
-        for (const Vec3 way : {Vec3{slipway, 0, 26}, Vec3{slipway, 0, 4}, Vec3{side * 130, 0, 4}}) {
+        for (const Vec3 way : {Vec3{slipway, 0, 24}, Vec3{slipway, 0, 1.5f}, Vec3{side * 130, 0, 1.5f}}) {
             EXPECT_TRUE(
                 pilot.WalkTo(SpotIn(Venue::Docks, way).position, {.within = 1.0f, .seconds = 20, .straight = true}))
                 << PlayerPosition();

@@ -16,7 +16,8 @@ constexpr float kJettyLevel = kWaterline + 0.7f;
 /// comes up a slipway steps onto the quay.
 void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size, bool bothSides) {
     constexpr float kTuck = 3.5f, kBelowPavement = -0.03f, kInset = 0.15f;
-    constexpr Vec2 kSlipway{1.7f, 4.0f};  ///< The middle of its landing, which is 4 m long, out from the near corner.
+    // The middle of its landing, which is 4 m long and starts under the pavement, so that no gap is left between them.
+    constexpr Vec2 kSlipway{1.7f, 1.5f};
     const Outline plan = Footprint(size.x * -0.5f, size.x * 0.5f, -kTuck, size.y);
     site.Ground(sheet, color, AtY(plan, kBelowPavement), kWalkArea);
     site.Within(At(kUp * (kBelowPavement - kGroundLevel)), [&] {
@@ -24,13 +25,10 @@ void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size, bool bothSide
     });
     for (const float side : {-1.0f, 1.0f}) {
         const float edge = size.x * 0.5f * side, rail = edge - side * kInset;
-        if (side < 0.0f && !bothSides) {
-            Fence(site, Fencing::Railing, {{rail, 0, 0}, {rail, 0, size.y}});
-            continue;
-        }
-        Slipway(site, At({edge + side * kSlipway.x, kBelowPavement, kSlipway.y}));
-        Fence(site, Fencing::Railing, {{rail, 0, 0}, {rail, 0, kSlipway.y - 2.0f}});
-        Fence(site, Fencing::Railing, {{rail, 0, kSlipway.y + 2.0f}, {rail, 0, size.y}});
+        const bool slipway = side > 0.0f || bothSides;
+        // Level with the quay: a lip of a centimetre is enough to stop him stepping across.
+        if (slipway) Slipway(site, At({edge + side * kSlipway.x, kBelowPavement, kSlipway.y}));
+        Fence(site, Fencing::Railing, {{rail, 0, slipway ? kSlipway.y + 2.0f : 0.0f}, {rail, 0, size.y}});
     }
 }
 
