@@ -99,6 +99,45 @@ TEST_F(OnFoot, FromTheMarinaQuayHeWalksOntoAJettyButNotOffTheEdge) {
     }
 }
 
+TEST_F(OnFoot, RunningDownTheCoastRoadHeMeetsTheDocksRailingsAndNotTheSea) {
+    using Content::City::SpotIn, Content::City::Venue;
+    StartGame({.savePoint = 3, .emptyStreets = true});
+    // Along the back of the pavement from the north to where the docks' left side meets it, and on aslant over the
+    // water beside the quay: the railings lead him round the corner onto the quay.
+    PutPlayerAt(SpotIn(Venue::Docks, {-178, 0, -0.5f}, 72));
+    EXPECT_TRUE(pilot.WalkTo(SpotIn(Venue::Docks, {-121, 0, 18}).position,
+                             {.within = 1.5f, .seconds = 20, .sprint = true, .straight = true}));
+    EXPECT_FALSE(Player().states.inWater) << PlayerPosition();
+    // From the quay onto the top of the slipway beside it, and on towards the road, whose railing holds him.
+    ASSERT_TRUE(pilot.WalkTo(SpotIn(Venue::Docks, {-135, 0, 3}).position, {.within = 0.5f, .seconds = 20}));
+    ASSERT_TRUE(
+        pilot.WalkTo(SpotIn(Venue::Docks, {-141.7f, 0, 3}).position, {.within = 0.5f, .seconds = 6, .straight = true}));
+    EXPECT_FALSE(pilot.WalkTo(SpotIn(Venue::Docks, {-141.7f, 0, -2}).position,
+                              {.within = 1.0f, .seconds = 6, .straight = true}));
+    EXPECT_FALSE(Player().states.inWater) << PlayerPosition();
+}
+
+TEST_F(OnFoot, ASwimmerBesideTheDocksComesUpASlipwayOntoTheQuay) {
+    using Content::City::SpotIn, Content::City::Venue;
+    StartGame({.savePoint = 3, .emptyStreets = true});
+    // In the sea off each side of the docks, between the quay and the coast road's wall. A slipway runs down along +z
+    // just outside each side, from a landing beside the quay.
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const float slipway = side * 141.7f;
+        PutPlayerAt(At(SpotIn(Venue::Docks, {side * 160, 0, 16}).position.WithY(Hub().waterLevel)));
+        ASSERT_TRUE(pilot.Until([] { return Player().states.isSwiming; }, 2));
+        for (const Vec3 way : {Vec3{slipway, 0, 24}, Vec3{slipway, 0, 1.5f}, Vec3{side * 130, 0, 1.5f}}) {
+            EXPECT_TRUE(
+                pilot.WalkTo(SpotIn(Venue::Docks, way).position, {.within = 1.0f, .seconds = 20, .straight = true}))
+                << PlayerPosition();
+        }
+        EXPECT_EQ(Player().curState, CharState::normal);
+        EXPECT_FALSE(Player().states.inWater);
+        EXPECT_GT(PlayerPosition().y, Content::City::kGroundLevel - 0.2f);
+    }
+}
+
 TEST_F(OnFoot, DiesByHisOwnRocketsAndComesBackAtHisSavePoint) {
     StartGame({.money = 1000, .weapons = {WeaponId::kRpg}, .rounds = 9, .emptyStreets = true});
     ASSERT_TRUE(pilot.WalkTo(places.savePoints[0].position, {.until = [] { return Progress().saveID == 0; }}));

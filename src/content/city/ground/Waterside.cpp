@@ -144,6 +144,32 @@ bool IsBuiltOn(Vec3 point, float margin) {
                                [&](Venue venue) { return LotOf(venue).Contains(Plan(point), margin); });
 }
 
+/// Along the back of the pavement from `a` to `b`, wherever the water and not a venue's ground lies beyond it, so that
+/// the railing runs right up to the side of a quay that juts out.
+void Railing(Site& site, const ShoreCut& a, const ShoreCut& b) {
+    constexpr float kStep = 0.5f, kBeyond = 1.0f;
+    const auto at = [&](float t) { return Lerp(a.top, b.top, t); };
+    const auto open = [&](float t) {
+        return !IsBuiltOn(at(t) + Lift(Lerp(a.seawards, b.seawards, t), 0.0f) * kBeyond, 0.0f);
+    };
+    const int steps = std::max(1, CeilToInt(Distance(a.top, b.top) / kStep));
+    float from = open(0.0f) ? 0.0f : -1.0f;
+    for (int i = 1; i <= steps; ++i) {
+        float low = float(i - 1) / steps, high = float(i) / steps;
+        if (open(low) == open(high)) continue;
+        const bool opening = open(high);
+        for (int halving = 0; halving < 10; ++halving)
+            (open((low + high) * 0.5f) == opening ? high : low) = (low + high) * 0.5f;
+        if (opening) {
+            from = high;
+        } else {
+            Fence(site, Fencing::Railing, {at(from), at(low)});
+            from = -1.0f;
+        }
+    }
+    if (from >= 0.0f) Fence(site, Fencing::Railing, {at(from), b.top});
+}
+
 void Moorings(Site& site, const Path& front) {
     for (float along = 12.0f; along < front.Length() - 12.0f; along += site.rng.Range(11.0f, 26.0f)) {
         if (std::abs(along - front.Length() * 0.5f - 8.0f) < 17.0f) continue;
@@ -231,7 +257,7 @@ void ModelShore(Site& site, std::size_t first, std::size_t end) {
             Shallows(site, a, b);
         }
         if (land < 1.0f) QuayWall(site, a.top, b.top);
-        if (land < 0.97f && !IsBuiltOn(Lerp(a.top, b.top, 0.5f), 3.0f)) Fence(site, Fencing::Railing, {a.top, b.top});
+        if (land < 0.97f) Railing(site, a, b);
         if (land < 0.9f || IsBuiltOn(a.At(1.5f), 12.0f)) continue;
         a.sand > 0.6f ? DressBeach(site, a, b, i) : DressRocks(site, a, b);
         if (site.rng.Chance(0.08f) && !IsBuiltOn(a.points.back(), 20.0f)) {

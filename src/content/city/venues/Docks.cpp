@@ -10,16 +10,26 @@ using namespace Palette;
 constexpr float kWaterline = kSeaLevel - kGroundLevel;
 constexpr float kJettyLevel = kWaterline + 0.7f;
 
-/// Made ground that juts out from the coast road, with a slipway on its right. It starts under the pavement, whose edge
-/// need not be straight.
-void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size) {
-    constexpr float kTuck = 3.5f, kBelowPavement = -0.03f;
+/// Made ground that juts out from the coast road, with a slipway on its right, and on its left as well if `bothSides`.
+/// It starts under the pavement, whose edge need not be straight. A railing runs along each side, open only onto the
+/// top of a slipway, so that he does not walk off into the water beside the coast road's railing, and a swimmer who
+/// comes up a slipway steps onto the quay.
+void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size, bool bothSides) {
+    constexpr float kTuck = 3.5f, kBelowPavement = -0.03f, kInset = 0.15f;
+    // The middle of its landing, which is 4 m long and starts under the pavement, so that no gap is left between them.
+    constexpr Vec2 kSlipway{1.7f, 1.5f};
     const Outline plan = Footprint(size.x * -0.5f, size.x * 0.5f, -kTuck, size.y);
     site.Ground(sheet, color, AtY(plan, kBelowPavement), kWalkArea);
     site.Within(At(kUp * (kBelowPavement - kGroundLevel)), [&] {
         for (std::size_t i = 1; i < plan.size(); ++i) QuayWall(site, Lift(plan[i]), Lift(plan[(i + 1) % plan.size()]));
     });
-    Slipway(site, At({plan[1].x + 1.7f, kBelowPavement - 0.01f, 4}));
+    for (const float side : {-1.0f, 1.0f}) {
+        const float edge = size.x * 0.5f * side, rail = edge - side * kInset;
+        const bool slipway = side > 0.0f || bothSides;
+        // Level with the quay: a lip of a centimetre is enough to stop him stepping across.
+        if (slipway) Slipway(site, At({edge + side * kSlipway.x, kBelowPavement, kSlipway.y}));
+        Fence(site, Fencing::Railing, {{rail, 0, slipway ? kSlipway.y + 2.0f : 0.0f}, {rail, 0, size.y}});
+    }
 }
 
 void Crane(Site& site, Color paint) {
@@ -123,7 +133,7 @@ void Jetty(Site& site, float x, float from, float to) {
 
 void Docks(Site& site, const Lot& lot) {
     const float half = lot.width * 0.5f;
-    Apron(site, site.earth, Color::Hex(0xB4B7BD), {lot.width, lot.depth});
+    Apron(site, site.earth, Color::Hex(0xB4B7BD), {lot.width, lot.depth}, true);
     for (const float x : {-88.0f, -74.5f, -61.0f, -27.0f, -13.5f, 20.0f, 33.5f, 47.0f, 80.0f}) {
         for (float z = 24.0f; z < 50.0f; z += 2.9f) {
             if (std::abs(z - 37.0f) > 3.0f && site.rng.Chance(0.8f))
@@ -152,7 +162,7 @@ void Docks(Site& site, const Lot& lot) {
 
 void Marina(Site& site, const Lot& lot) {
     constexpr float kQuay = 10.0f;
-    Apron(site, site.paving, Color::Hex(0xE0CDB4), {lot.width, kQuay});
+    Apron(site, site.paving, Color::Hex(0xE0CDB4), {lot.width, kQuay}, false);
     for (const float x : kJettyX) {
         Jetty(site, x, kQuay, lot.depth);
         site.Put(Lamp::Lantern, {x + 2.4f, 0, kQuay - 1.0f});
