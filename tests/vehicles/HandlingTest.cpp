@@ -1,6 +1,7 @@
 #include "content/vehicles/Handling.h"
 
 #include "DrivingTest.h"
+#include "platform/physics/WheelCollider.h"
 #include "vehicles/car/CarPhysics.h"
 
 namespace Corvid::Content {
@@ -106,6 +107,28 @@ TEST_P(Handling, MountsAKerbHoldsOnASlopeAndIsStoppedByAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Handling, testing::ValuesIn(kFigures));
+
+// A step higher than a kerb, nosed into slowly either way, meets the wheels' rays on its face before the body.
+TEST_F(Car, TakesNoGroundFromTheFaceOfAStep) {
+    for (const float pedal : {1.0f, -1.0f}) {
+        Take(CarKind::Saloon, {pedal * 50, 0, 0});
+        SpeedUpTo(5);
+        Pedals(pedal);
+        Block(vehicle->Position() + Vec3{0, 0.15f, pedal * 14}, {40, 0.3f, 20});
+        float steepest = 0.0f;
+        RunUntil(
+            [&] {
+                for (const WheelCollider* wheel : vehicle->GetAllInChildren<WheelCollider>()) {
+                    if (wheel->IsGrounded())
+                        steepest = std::max(steepest, Angle(wheel->GroundHit()->normal, wheel->Self().Up()));
+                }
+                return false;
+            },
+            6);
+        EXPECT_LT(steepest, 30.0f) << pedal;
+        EXPECT_LT(Tilt(), 3.0f) << pedal;
+    }
+}
 
 TEST_F(Car, BrakesBeforeItReverses) {
     Take(CarKind::Saloon);

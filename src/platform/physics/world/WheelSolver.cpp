@@ -20,6 +20,10 @@ constexpr float kDeepestBump = 0.1f;      ///< Metres.
 constexpr float kLightestGround = 0.25f;  ///< Loose things under this share of the vehicle's mass do not carry it.
 constexpr float kMaxSpin = 600.0f;        ///< Radians a second.
 
+/// Degrees from the wheel's travel beyond which a face is no ground: a tyre on the face of a step or a wall would
+/// push the body off it and drive it up it. Such a face is left to the body's colliders.
+constexpr float kSteepestGround = 45.0f;
+
 float InertiaOf(const WheelCollider& wheel) {
     return 0.5f * wheel.mass * Square(wheel.radius);
 }
@@ -216,7 +220,8 @@ void WheelSolver::FindGround(WheelCollider& wheel, const BodyProxy& body) {
     const Ray ray{object.Position(), -object.Up(), wheel.suspensionDistance + wheel.radius};
     const auto hit = world.CastRay(ray, world.dynamics.LayersMeeting(object.Layer()), Triggers::Ignore, carries);
     wheel.hit_.reset();
-    if (hit) wheel.hit_ = WheelHit{hit->collider, hit->point, hit->normal};
+    if (hit && Angle(hit->normal, object.Up()) <= kSteepestGround)
+        wheel.hit_ = WheelHit{hit->collider, hit->point, hit->normal};
 }
 
 void WheelSolver::SpinFreely(WheelCollider& wheel) {
