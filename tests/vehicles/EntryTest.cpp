@@ -240,7 +240,7 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
 }
 
 // A tree's trunk is seen only by the cameras. The chase camera lets one between it and the car flick past, as it does a
-// lamp post, but it never stands in one.
+// lamp post, but it never stands in one; the same goes for a trunk that shares one collider with a wide crown above.
 TEST_F(Entry, TheChaseCameraLooksPastATreeTrunkButNeverStandsInOne) {
     ParkCar(kZero);
     drive->FastIn(Kind::Car, *vehicle);
@@ -248,11 +248,17 @@ TEST_F(Entry, TheChaseCameraLooksPastATreeTrunkButNeverStandsInOne) {
     const Camera& camera = *hub->cam->camera;
     const Vec3 free = camera.Self().Position();
     const auto fromCar = [&](Vec3 point) { return Distance(point.Flat(), vehicle->Position().Flat()); };
-    for (const float share : {0.5f, 1.0f}) {
-        SCOPED_TRACE(share);
+    const Pose wood{kUp * 3, {}, {0.3f, 6, 0.3f}};
+    const auto tree = std::make_shared<const std::vector<Pose>>(std::vector<Pose>{wood, {kUp * 16, {}, {5, 3, 5}}});
+    for (const auto& [share, withCrown] : {std::pair(0.5f, false), {1.0f, false}, {0.5f, true}, {1.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << share << (withCrown ? " with a crown" : ""));
         Object& trunk = Object::Create("trunk", At(Lerp(vehicle->Position(), free, share).WithY(0)));
         trunk.SetLayer(Layer::kCameraStops);
-        trunk.Add<BoxCollider>({.size = {0.3f, 6, 0.3f}, .centre = kUp * 3, .trigger = true});
+        if (withCrown) {
+            trunk.Add<BoxSetCollider>({.boxes = tree, .trigger = true});
+        } else {
+            trunk.Add<BoxCollider>({.size = wood.scale, .centre = wood.position, .trigger = true});
+        }
         Seconds(1);
         const Vec3 at = camera.Self().Position();
         if (share < 1.0f) {

@@ -22,6 +22,17 @@ Shape MeshShape(const MeshColliderSetup& setup) {
             .mesh = setup.mesh};
 }
 
+Bounds UnitBox() {
+    return Bounds::Around(kZero, kOne * 0.5f);
+}
+
+Shape BoxSetShape(const BoxSetSetup& setup) {
+    if (!setup.boxes || setup.boxes->empty()) throw std::invalid_argument("a set of boxes needs a box");
+    Bounds bounds = UnitBox().Placed(setup.boxes->front());
+    for (const Pose& box : *setup.boxes) bounds.Grow(UnitBox().Placed(box));
+    return {.kind = Shape::Kind::Boxes, .centre = bounds.Centre(), .size = bounds.Size(), .boxes = setup.boxes};
+}
+
 }  // namespace
 
 Collider::Collider(Shape shape, bool trigger)
@@ -42,6 +53,11 @@ void Collider::SetFriction(float friction) {
 
 Body* Collider::AttachedBody() const {
     return Self().GetInParents<Body>();
+}
+
+Bounds Collider::PieceBounds(int piece) const {
+    if (shape_.kind != Shape::Kind::Boxes || piece < 0) return WorldBounds();
+    return UnitBox().Placed(Self().WorldPose() * shape_.boxes->at(static_cast<std::size_t>(piece)));
 }
 
 void Collider::Reshape(Shape shape) {
@@ -89,5 +105,7 @@ void CapsuleCollider::Resize(Vec3 centre, float height) {
 }
 
 MeshCollider::MeshCollider(MeshColliderSetup setup) : Collider(MeshShape(setup), setup.trigger) {}
+
+BoxSetCollider::BoxSetCollider(BoxSetSetup setup) : Collider(BoxSetShape(setup), setup.trigger) {}
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -12,13 +13,15 @@ struct MeshData;
 
 /// A collider's form, in its object's space.
 struct Shape {
-    enum class Kind { Box, Sphere, Capsule, Hull, Triangles };
+    enum class Kind { Box, Sphere, Capsule, Hull, Triangles, Boxes };
 
     Kind kind = Kind::Box;
     Vec3 centre;
     Vec3 size;     ///< Of the box round it.
     int axis = 1;  ///< Of a capsule.
     std::shared_ptr<const MeshData> mesh;
+    /// Of a set of boxes: each a pose whose scale is its size.
+    std::shared_ptr<const std::vector<Pose>> boxes;
 };
 
 /// A shape on its object's layer, scaled with its object. It belongs to the nearest body at or above it, or is static.
@@ -39,6 +42,10 @@ public:
     /// Also good while it is disabled or inactive.
     Bounds WorldBounds() const { return LocalBounds().Placed(Self().WorldPose()); }
     Bounds LocalBounds() const { return Bounds::Around(shape_.centre, shape_.size * 0.5f); }
+
+    /// Of one box of a set of boxes, which queries take for a collider of its own; of the whole for any other shape, or
+    /// for a piece below 0.
+    Bounds PieceBounds(int piece) const;
 
     const Shape& GetShape() const { return shape_; }
 
@@ -113,6 +120,20 @@ class MeshCollider : public Collider {
 public:
     using Setup = MeshColliderSetup;
     explicit MeshCollider(MeshColliderSetup setup);
+};
+
+struct BoxSetSetup {
+    std::shared_ptr<const std::vector<Pose>> boxes;  ///< At least one.
+    bool trigger = false;
+};
+
+/// Many boxes that stay together, far cheaper than a collider each. A query meets each box as it would a BoxCollider of
+/// its own: a ray or sphere that starts in one box still meets the others, and SphereCastAll gives a hit for each box.
+/// Under a scaled object each box is scaled along its own axes. A solid one is for static scenery.
+class BoxSetCollider : public Collider {
+public:
+    using Setup = BoxSetSetup;
+    explicit BoxSetCollider(BoxSetSetup setup);
 };
 
 }  // namespace Platform

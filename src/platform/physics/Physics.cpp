@@ -55,6 +55,22 @@ std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask, 
     return Overlap(btSphereShape(radius), ToBullet(centre, {}), mask, triggers);
 }
 
+std::vector<ColliderPiece> OverlapSpherePieces(Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
+    const btSphereShape sphere(radius);
+    const btTransform transform = ToBullet(centre, {});
+    const PlacedShape probe{&sphere, transform, BoundsOf(sphere, transform)};
+    std::vector<ColliderPiece> found;
+    SyncedWorld().index.ForEachNear(probe.bounds, PhysicsWorld::GroupsFor(triggers), [&](const ColliderProxy& other) {
+        if (!Includes(mask, other.layer)) return;
+        ForEachPiece(other.placed, [&](const PlacedShape& piece, int index) {
+            if (Touch(probe, piece)) found.push_back({&other.owner, index});
+        });
+    });
+    std::ranges::sort(found, {},
+                      [](const ColliderPiece& piece) { return std::pair(piece.collider->Id(), piece.piece); });
+    return found;
+}
+
 std::vector<Collider*> OverlapBox(Vec3 centre, Vec3 halfSize, Quat rotation, LayerMask mask, Triggers triggers) {
     return Overlap(btBoxShape(ToBullet(halfSize)), ToBullet(centre, rotation), mask, triggers);
 }

@@ -156,14 +156,15 @@ float ChaseCamera::RoomTowards(Vec3 from, Vec3 to) {
 
 // A tree's trunk between the car and the camera flicks past like a lamp post, but the camera never stands in one.
 float ChaseCamera::RoomOutsidePosts(Vec3 from, Vec3 to) {
-    const std::vector<Collider*> posts =
-        Physics::OverlapSphere(Lerp(from, to, room_), kWallClearance, kStops, Triggers::Hit);
+    const std::vector<ColliderPiece> posts =
+        Physics::OverlapSpherePieces(Lerp(from, to, room_), kWallClearance, kStops, Triggers::Hit);
     if (posts.empty()) return 1.0f;
     const float length = Distance(from, to);
     Physics::SphereCastAll(from, kWallClearance, to - from, length, hits_, kStops, Triggers::Hit);
     float room = 1.0f;
     for (const RayHit& hit : hits_) {
-        if (std::ranges::find(posts, hit.collider) != posts.end()) room = std::min(room, hit.distance / length);
+        if (std::ranges::find(posts, ColliderPiece{hit.collider, hit.piece}) != posts.end())
+            room = std::min(room, hit.distance / length);
     }
     return room;
 }
@@ -176,7 +177,8 @@ const RayHit* ChaseCamera::FirstWall(Vec3 from, Vec3 to, float radius, LayerMask
     Physics::SphereCastAll(from, radius, to - from, Distance(from, to), hits_, mask, Triggers::Hit);
     // A lamp post that flicks past is better seen than dodged, and what the car tows is part of the picture.
     const auto wall = std::ranges::find_if(hits_, [&](const RayHit& hit) {
-        return ObstacleProbe::Blocks(hit) && hit.collider->WorldBounds().Size().Flat().Length() > kWidestPost &&
+        return ObstacleProbe::Blocks(hit) &&
+               hit.collider->PieceBounds(hit.piece).Size().Flat().Length() > kWidestPost &&
                !hit.collider->Self().IsWithin(*target_);
     });
     return wall == hits_.end() ? nullptr : &*wall;

@@ -71,22 +71,26 @@ TEST_F(LivingIsland, CamerasKeepOutOfTrunksLeavesAndAwningsThatNothingElseMeets)
     EXPECT_GT(probe.PullIn(head, head + kRight * 3.0f, 0.4f, *car), 1.5f);
     EXPECT_EQ(probe.PullIn(head, head - kRight * 3.0f, 0.4f, *car), 0.0f);
 
-    const Object* leaves = nullptr;
-    const Object* awning = nullptr;
-    for (const BoxCollider* stop : FindAllByType<BoxCollider>()) {
-        const Object& self = stop->Self();
+    // The stops of a tree's crown, and of a part of the city, each go in one collider: their boxes, in the world.
+    std::optional<Pose> leaves;
+    std::optional<Pose> awning;
+    for (const BoxSetCollider* stops : FindAllByType<BoxSetCollider>()) {
+        const Object& self = stops->Self();
         if (self.Layer() != Layer::kCameraStops) continue;
-        if (self.Parent() == &tree->Child(0)) leaves = &self;
-        // Its drop from the wall to the hem, and a margin above and below.
-        if (std::abs(stop->GetShape().size.y - 1.11f) < 0.01f) awning = &self;
+        for (const Pose& box : *stops->GetShape().boxes) {
+            const Pose placed = self.WorldPose() * box;
+            if (self.Parent() == &tree->Child(0)) leaves = placed;
+            // Its drop from the wall to the hem, and a margin above and below.
+            if (std::abs(box.scale.y - 1.11f) < 0.01f) awning = Pose{placed.position, placed.rotation};
+        }
     }
     ASSERT_TRUE(leaves && awning);
     // A camera that rises into the crown, or from the pavement under an awning.
-    EXPECT_GT(probe.PullIn(head, leaves->Position(), 0.4f, *car), 0.5f);
-    EXPECT_GT(probe.PullIn(awning->ToWorld({0, -0.9f, -3.0f}), awning->Position(), 0.4f, *car), 0.5f);
+    EXPECT_GT(probe.PullIn(head, leaves->position, 0.4f, *car), 0.5f);
+    EXPECT_GT(probe.PullIn(awning->ToOuter({0, -0.9f, -3.0f}), awning->position, 0.4f, *car), 0.5f);
 
     // Nothing else sees them: a ray down through the leaves meets the ground.
-    const auto below = Physics::Raycast(leaves->Position() + kUp * 5.0f, -kUp, 20.0f);
+    const auto below = Physics::Raycast(leaves->position + kUp * 5.0f, -kUp, 20.0f);
     ASSERT_TRUE(below);
     EXPECT_LT(below->point.y, tree->Position().y + 0.5f);
 }

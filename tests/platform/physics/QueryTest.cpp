@@ -55,6 +55,55 @@ TEST_F(Queries, ASphereCastLeavesOutWhatItStartsIn) {
     EXPECT_NEAR(hits[1].point.z, 7.5f, 0.02f);
 }
 
+// Each box of a set is met as a box of its own would be, wherever its object stands; two sets may share one list.
+TEST_F(Queries, TheBoxesOfASetAreMetEachAsABoxOfItsOwn) {
+    const auto boxes =
+        std::make_shared<const std::vector<Pose>>(std::vector<Pose>{{{0.7f, 0, 0}, {}, kOne},
+                                                                    {{0, 0, 8}, {}, kOne},
+                                                                    {{0.8f, 0, 4}, {}, kOne},
+                                                                    {{1.0f, 0, 6}, {}, kOne},
+                                                                    {{0, 0, 12}, Quat::Yaw(45), {1, 1, 4}}});
+    Object& set = Object::Create("set", At({0, 0, 100}));
+    set.Add<BoxSetCollider>({.boxes = boxes, .trigger = true});
+    Object::Create("twin", At({0, 0, 200})).Add<BoxSetCollider>({.boxes = boxes, .trigger = true});
+    for (const float z : {100.0f, 200.0f}) {
+        SCOPED_TRACE(z);
+        const Vec3 start{0, 0, z};
+        std::vector<RayHit> hits;
+        Physics::SphereCastAll(start, 0.4f, kForward, 20, hits);
+        EXPECT_TRUE(hits.empty()) << "it is a trigger";
+        Physics::SphereCastAll(start, 0.4f, kForward, 20, hits, kDefaultQueryMask, Triggers::Hit);
+        ASSERT_EQ(hits.size(), 3u) << "it leaves out the box that it starts in and the one that it misses";
+        EXPECT_EQ(hits[0].piece, 2);
+        EXPECT_EQ(hits[1].piece, 1);
+        EXPECT_NEAR(hits[1].point.z, z + 7.5f, 0.02f);
+        EXPECT_EQ(hits[2].piece, 4);
+        // Turned by 45 degrees, the long box meets the sphere on a slanting side.
+        EXPECT_NEAR(hits[2].point.z, z + 11.01f, 0.05f);
+        EXPECT_NEAR(hits[2].collider->PieceBounds(4).Size().x, 3.54f, 0.01f);
+        EXPECT_NEAR(hits[2].collider->PieceBounds(-1).Size().z, 14.27f, 0.01f) << "the whole";
+
+        // A ray from within one box meets the next; the nearest box is the one that counts.
+        const auto ray = Physics::Raycast(start + kRight * 0.7f, kForward, 20, kDefaultQueryMask, Triggers::Hit);
+        ASSERT_TRUE(ray);
+        EXPECT_EQ(ray->piece, 2);
+        EXPECT_NEAR(ray->distance, 3.5f, 0.02f);
+        EXPECT_FALSE(Physics::Raycast(start + kRight * 0.7f, kForward, 20));
+
+        const auto touched = Physics::OverlapSpherePieces(start + Vec3{0.9f, 0, 5}, 0.6f, kAllLayers, Triggers::Hit);
+        ASSERT_EQ(touched.size(), 2u);
+        EXPECT_EQ(touched[0].piece, 2);
+        EXPECT_EQ(touched[1].piece, 3);
+        EXPECT_EQ(Physics::OverlapSphere(start + Vec3{0.9f, 0, 5}, 0.6f, kAllLayers, Triggers::Hit).size(), 1u);
+    }
+    // It follows its object, scale and all.
+    set.SetLocalPose({{0, 0, -100}, Quat::Yaw(180), kOne * 2});
+    const auto back = Physics::Raycast({0, 0, -80}, -kForward, 50, kDefaultQueryMask, Triggers::Hit);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->piece, 1);
+    EXPECT_NEAR(back->point.z, -100 - 16 + 1, 0.02f);
+}
+
 /// Enough scenery to be settled into a tree of its own, and what changes after that.
 TEST_F(Queries, ARayFindsSettledSceneryAndWhatMovesOrGoesAfterwards) {
     Floor();

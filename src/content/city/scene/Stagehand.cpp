@@ -85,13 +85,14 @@ void Stagehand::PutColliders(const Stock::Part& part) {
     if (part.floor) root_.AddChild("Floor").Add<MeshCollider>({.mesh = part.floor});
     for (const Pose& solid : part.solids)
         root_.AddChild("Solid", {solid.position, solid.rotation}).Add<BoxCollider>({.size = solid.scale});
-    for (const BoxPose& box : part.cameraStops) PutCameraStop(root_, box);
+    if (part.cameraStops) PutCameraStops(root_, part.cameraStops);
 }
 
-void Stagehand::PutCameraStop(Object& parent, const BoxPose& box) {
-    Object& stop = parent.AddChild("Camera stop", {box.position, box.rotation});
-    stop.SetLayer(Layer::kCameraStops);
-    stop.Add<BoxCollider>({.size = box.scale, .trigger = true});
+void Stagehand::PutCameraStops(Object& parent, std::shared_ptr<const std::vector<BoxPose>> boxes) {
+    if (!boxes || boxes->empty()) return;
+    Object& stops = parent.AddChild("Camera stops");
+    stops.SetLayer(Layer::kCameraStops);
+    stops.Add<BoxSetCollider>({.boxes = std::move(boxes), .trigger = true});
 }
 
 void Stagehand::PutSeaBed() {

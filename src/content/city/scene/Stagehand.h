@@ -26,8 +26,8 @@ private:
     static MeshRenderer* Show(Object& object, const MeshPtr& mesh, const MaterialPtr& material, float drawDistance,
                               Shadow shadow = Shadow::None);
 
-    /// Under `parent`, in its frame.
-    static void PutCameraStop(Object& parent, const BoxPose& box);
+    /// Under `parent`, in its frame, as one collider.
+    static void PutCameraStops(Object& parent, std::shared_ptr<const std::vector<BoxPose>> boxes);
     void PutLamp(const Placement<Lamp>& lamp);
     void PutTree(const Placement<Tree>& tree);
     void PutBreakable(const Placement<Breakable>& thing);

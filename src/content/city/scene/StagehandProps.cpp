@@ -69,10 +69,11 @@ void Stagehand::PutTree(const Placement<Tree>& tree) {
     Object& crown = trunk.AddChild("Crown");
     Show(crown, meshes.crown, materials_.props, kTreesUntil, Shadow::Scenery)->farther = {
         {kTreeSketchFrom, meshes.sketch}};
-    // The leaves go down with the crown, and the wood with the trunk.
+    // The leaves go down with the crown, and the wood with the trunk. The models last as long as the game, so the
+    // trees of a kind share their lists of boxes.
     const TreeModel& model = ModelOf(tree.kind);
-    for (const BoxPose& box : model.wood) PutCameraStop(trunk, box);
-    for (const BoxPose& box : model.leaves) PutCameraStop(crown, box);
+    PutCameraStops(trunk, {std::shared_ptr<void>{}, &model.wood});
+    PutCameraStops(crown, {std::shared_ptr<void>{}, &model.leaves});
     scenery_.trees.emplace_back(&trunk);
 }
 

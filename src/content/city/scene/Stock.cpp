@@ -70,21 +70,22 @@ void LightIndoors(MeshBuilder& m) {
 Stock::Part PartOf(Site& site) {
     LightIndoors(site.indoors);
     const bool floored = !site.floor.Data().indices.empty();
-    return {Finish(site.close),
-            Finish(site.middle),
-            Finish(site.distant),
-            Finish(site.remote),
-            Finish(site.lit),
-            Finish(site.lace),
-            Finish(site.indoors),
-            Finish(site.pools),
-            Finish(site.marks),
-            floored ? std::make_shared<MeshData>(site.floor.Take()) : nullptr,
-            std::move(site.navigation.solids),
-            std::move(site.breakables),
-            std::move(site.streetTrees),
-            std::move(site.lamps),
-            std::move(site.cameraStops)};
+    return {
+        Finish(site.close),
+        Finish(site.middle),
+        Finish(site.distant),
+        Finish(site.remote),
+        Finish(site.lit),
+        Finish(site.lace),
+        Finish(site.indoors),
+        Finish(site.pools),
+        Finish(site.marks),
+        floored ? std::make_shared<MeshData>(site.floor.Take()) : nullptr,
+        std::move(site.navigation.solids),
+        std::move(site.breakables),
+        std::move(site.streetTrees),
+        std::move(site.lamps),
+        site.cameraStops.empty() ? nullptr : std::make_shared<const std::vector<BoxPose>>(std::move(site.cameraStops))};
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Stock {
         std::vector<Placement<Breakable>> breakables;
         std::vector<Placement<Tree>> trees;
         std::vector<Placement<Lamp>> lamps;
-        std::vector<BoxPose> cameraStops;
+        std::shared_ptr<const std::vector<BoxPose>> cameraStops;  ///< Null when there are none.
     };
 
     /// The ground of several pieces. It is always drawn, so it comes in few meshes.

@@ -54,11 +54,16 @@ public:
             return probe.Reaches({bounds.min - kOne * radius, bounds.max + kOne * radius}, ray.length);
         };
         index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
-            auto hit =
-                Includes(mask, collider.layer) ? Platform::CastSphere(ray, radius, collider.placed) : std::nullopt;
-            if (!hit) return;
-            hit->collider = &collider.owner;
-            visit(*hit);
+            if (!Includes(mask, collider.layer)) return;
+            ForEachPiece(collider.placed, [&](const PlacedShape& piece, int index) {
+                if (!probe.Reaches({piece.bounds.min - kOne * radius, piece.bounds.max + kOne * radius}, ray.length))
+                    return;
+                auto hit = Platform::CastSphere(ray, radius, piece);
+                if (!hit) return;
+                hit->collider = &collider.owner;
+                hit->piece = index;
+                visit(*hit);
+            });
         });
     }
 

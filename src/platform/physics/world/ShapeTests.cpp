@@ -117,8 +117,33 @@ std::optional<RaySpan> Clip(const Ray& ray, const Bounds& box) {
     return span;
 }
 
+namespace {
+
+/// The nearest of the hits that `cast` gives on the boxes of a set.
+template <class Cast>
+std::optional<RayHit> NearestPiece(const PlacedShape& set, Cast&& cast) {
+    std::optional<RayHit> nearest;
+    ForEachPiece(set, [&](const PlacedShape& piece, int index) {
+        auto hit = cast(piece);
+        if (!hit || (nearest && nearest->distance <= hit->distance)) return;
+        nearest = hit;
+        nearest->piece = index;
+    });
+    return nearest;
+}
+
+bool AnyPieceTouches(const PlacedShape& set, const PlacedShape& other) {
+    bool found = false;
+    ForEachPiece(set, [&](const PlacedShape& piece, int) { found = found || Touch(piece, other); });
+    return found;
+}
+
+}  // namespace
+
 bool Touch(const PlacedShape& a, const PlacedShape& b) {
     if (!a.bounds.Overlaps(b.bounds)) return false;
+    if (a.shape->isCompound()) return AnyPieceTouches(a, b);
+    if (b.shape->isCompound()) return AnyPieceTouches(b, a);
     if (a.shape->isConcave()) return b.shape->isConvex() && MeshTouch(a, b);
     if (b.shape->isConcave()) return MeshTouch(b, a);
     const bool aIsLarger = a.bounds.Size().LengthSquared() > b.bounds.Size().LengthSquared();
@@ -128,6 +153,8 @@ bool Touch(const PlacedShape& a, const PlacedShape& b) {
 }
 
 std::optional<RayHit> CastRay(const Ray& ray, const PlacedShape& target) {
+    if (target.shape->isCompound())
+        return NearestPiece(target, [&](const PlacedShape& piece) { return CastRay(ray, piece); });
     if (IsBox(target)) return CastRayAtBox(ray, target);
     const auto span = StretchNear(ray, 0.0f, target.bounds);
     if (!span || (target.shape->isConvex() && StartsIn(ray.origin, 0.0f, target))) return std::nullopt;
@@ -145,6 +172,8 @@ std::optional<RayHit> CastRay(const Ray& ray, const PlacedShape& target) {
 }
 
 std::optional<RayHit> CastSphere(const Ray& ray, float radius, const PlacedShape& target) {
+    if (target.shape->isCompound())
+        return NearestPiece(target, [&](const PlacedShape& piece) { return CastSphere(ray, radius, piece); });
     const auto span = StretchNear(ray, radius, target.bounds);
     if (!span || StartsIn(ray.origin, radius, target)) return std::nullopt;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
 #include <algorithm>
 #include <array>
@@ -80,10 +81,25 @@ private:
     std::array<bool, 3> ahead_{};
 };
 
-/// Two triangle meshes never touch.
+/// Visits each box of a set of boxes, placed in the world, with its index; or the shape itself as piece 0.
+template <class Visit>
+void ForEachPiece(const PlacedShape& placed, Visit&& visit) {
+    if (!placed.shape->isCompound()) return visit(placed, 0);
+    const auto& compound = static_cast<const btCompoundShape&>(*placed.shape);
+    for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+        const btCollisionShape& shape = *compound.getChildShape(child);
+        const btTransform transform = placed.transform * compound.getChildTransform(child);
+        btVector3 min;
+        btVector3 max;
+        shape.getAabb(transform, min, max);
+        visit(PlacedShape{&shape, transform, {FromBullet(min), FromBullet(max)}}, child);
+    }
+}
+
+/// Two triangle meshes never touch. A set of boxes touches what one of its boxes touches.
 bool Touch(const PlacedShape& a, const PlacedShape& b);
 
-/// Both miss a shape that they start in.
+/// Both miss a shape that they start in, and give the nearest of the boxes of a set, each tried as a shape of its own.
 std::optional<RayHit> CastRay(const Ray& ray, const PlacedShape& target);
 std::optional<RayHit> CastSphere(const Ray& ray, float radius, const PlacedShape& target);
 

@@ -51,6 +51,21 @@ std::shared_ptr<btCollisionShape> MakeCapsule(Vec3 half, int axis) {
     return std::make_shared<btCapsuleShape>(radius, shaft);
 }
 
+/// The boxes live and die with the compound, which only points at them.
+struct BoxSetShape {
+    BoxSetShape(const Shape& source, Vec3 scale) : compound(false, static_cast<int>(source.boxes->size())) {
+        boxes.reserve(source.boxes->size());
+        for (const Pose& box : *source.boxes) {
+            const Vec3 scaled = Scale(box.scale, scale) * 0.5f;
+            boxes.emplace_back(ToBullet(Max(Max(scaled, -scaled), kOne * kSmallestHalfSize)));
+            compound.addChildShape(ToBullet(Scale(box.position - source.centre, scale), box.rotation), &boxes.back());
+        }
+    }
+
+    std::vector<btBoxShape> boxes;
+    btCompoundShape compound;
+};
+
 }  // namespace
 
 std::shared_ptr<btCollisionShape> MakeShape(const Shape& shape, Vec3 scale, bool mustBeConvex) {
@@ -62,6 +77,10 @@ std::shared_ptr<btCollisionShape> MakeShape(const Shape& shape, Vec3 scale, bool
         case Shape::Kind::Capsule: return MakeCapsule(half, shape.axis);
         case Shape::Kind::Hull: return MakeHull(shape, scale);
         case Shape::Kind::Triangles: break;
+        case Shape::Kind::Boxes: {
+            const auto owner = std::make_shared<BoxSetShape>(shape, scale);
+            return {owner, &owner->compound};
+        }
     }
     if (mustBeConvex) return MakeHull(shape, scale);
     const auto owner = std::make_shared<TriangleShape>(shape, scale);
