@@ -11,6 +11,8 @@ namespace {
 /// A vertex without the padding at its end, whose bytes would keep equal vertices apart.
 constexpr std::size_t kVertexBytes = offsetof(Vertex, secondBoneWeight) + sizeof(Vertex::secondBoneWeight);
 
+static_assert(sizeof(Vertex) % 4 == 0, "the vertex codec takes whole words");
+
 /// How far a simplified surface may stray, as a share of the mesh's size.
 constexpr float kSimplifyError = 0.04f;
 
@@ -69,7 +71,41 @@ std::shared_ptr<Mesh> Mesh::Make(MeshData data, Keep keep) {
     mesh->bounds_ = data.ComputeBounds();
     mesh->indexCount_ = data.indices.size();
     mesh->data_ = std::move(data);
+    if (keep == Keep::Outline) mesh->Pack();
     return mesh;
+}
+
+void Mesh::Pack() {
+    const auto& [vertices, indices] = data_;
+    vertexCount_ = vertices.size();
+    packed_.resize(meshopt_encodeVertexBufferBound(vertices.size(), sizeof(Vertex)) +
+                   meshopt_encodeIndexSequenceBound(indices.size(), vertices.size()));
+    packedVertexBytes_ =
+        meshopt_encodeVertexBuffer(packed_.data(), packed_.size(), vertices.data(), vertices.size(), sizeof(Vertex));
+    const std::size_t indexBytes = meshopt_encodeIndexSequence(
+        packed_.data() + packedVertexBytes_, packed_.size() - packedVertexBytes_, indices.data(), indices.size());
+    packed_.resize(packedVertexBytes_ + indexBytes);
+    packed_.shrink_to_fit();
+    data_ = {};
+}
+
+const MeshData& Mesh::Data() const {
+    if (packed_.empty()) return data_;
+    data_.vertices.resize(vertexCount_);
+    data_.indices.resize(indexCount_);
+    const int vertexFault = meshopt_decodeVertexBuffer(data_.vertices.data(), vertexCount_, sizeof(Vertex),
+                                                       packed_.data(), packedVertexBytes_);
+    const int indexFault =
+        meshopt_decodeIndexSequence(data_.indices.data(), indexCount_, sizeof(std::uint32_t),
+                                    packed_.data() + packedVertexBytes_, packed_.size() - packedVertexBytes_);
+    if (vertexFault != 0 || indexFault != 0) throw std::logic_error("a packed mesh could not be read back");
+    packed_ = std::vector<unsigned char>();
+    return data_;
+}
+
+std::size_t Mesh::HeldBytes() const {
+    return packed_.capacity() + data_.vertices.capacity() * sizeof(Vertex) +
+           data_.indices.capacity() * sizeof(std::uint32_t);
 }
 
 std::shared_ptr<Mesh> Mesh::MakeDynamic() {
@@ -91,6 +127,7 @@ void Mesh::Take(MeshData& data) {
 }
 
 void Mesh::Changed() {
+    packed_ = std::vector<unsigned char>();
     bounds_ = data_.ComputeBounds();
     indexCount_ = data_.indices.size();
     dynamic_ = true;
@@ -109,6 +146,7 @@ void Mesh::Copied() const {
     RequireData();
     if (keep_ == Keep::Data || dynamic_) return;
     data_ = {};
+    packed_ = std::vector<unsigned char>();
     letGo_ = true;
 }
 
@@ -116,9 +154,10 @@ void Mesh::Copied() const {
 // and each corner that it keeps gets its colour and normal back afterwards.
 std::shared_ptr<Mesh> Mesh::Simplified(float share) const {
     RequireData();
-    if (data_.indices.empty()) return Make({});
-    const BareShape shape(data_);
-    const auto goal = static_cast<std::size_t>(static_cast<float>(data_.TriangleCount()) * Clamp01(share)) * 3;
+    const MeshData& data = Data();
+    if (data.indices.empty()) return Make({});
+    const BareShape shape(data);
+    const auto goal = static_cast<std::size_t>(static_cast<float>(data.TriangleCount()) * Clamp01(share)) * 3;
     std::vector<unsigned> kept(shape.indices.size());
     kept.resize(meshopt_simplify(kept.data(), shape.indices.data(), shape.indices.size(), &shape.points[0].x,
                                  shape.points.size(), sizeof(Vec3), goal, kSimplifyError, 0, nullptr));
@@ -129,7 +168,7 @@ std::shared_ptr<Mesh> Mesh::Simplified(float share) const {
         const Vec3 normal = Cross((at(1) - at(0)).Normalized(), (at(2) - at(0)).Normalized()).Normalized();
         for (std::size_t i = first; i < first + 3; ++i) {
             coarse.indices.push_back(static_cast<std::uint32_t>(i));
-            coarse.vertices.push_back(CornerFor(normal, data_, shape.verticesAt[kept[i]]));
+            coarse.vertices.push_back(CornerFor(normal, data, shape.verticesAt[kept[i]]));
         }
     }
     return Make(std::move(coarse));

@@ -29,7 +29,10 @@ public:
     void Clear();
 
     /// Empty once a device has copied a mesh that keeps only its outline.
-    const MeshData& Data() const { return data_; }
+    const MeshData& Data() const;
+    /// What its triangles take up in memory, or would once read: a mesh that keeps only its outline holds them packed
+    /// until then, since much of the city waits a long time to be seen.
+    std::size_t HeldBytes() const;
     const Bounds& LocalBounds() const { return bounds_; }
     std::size_t IndexCount() const { return indexCount_; }
     int TriangleCount() const { return static_cast<int>(indexCount_ / 3); }
@@ -47,8 +50,14 @@ public:
 private:
     void RequireData() const;
     void Changed();
+    void Pack();
 
     mutable MeshData data_;  ///< Its one change after it is made is to let go of all of it.
+    /// Of a mesh that keeps only its outline, until its data is first read: its vertices and then its indices, each
+    /// in meshoptimizer's lossless encoding.
+    mutable std::vector<unsigned char> packed_;
+    std::size_t packedVertexBytes_ = 0;
+    std::size_t vertexCount_ = 0;
     Bounds bounds_;
     std::size_t indexCount_ = 0;
     std::uint32_t revision_ = 1;

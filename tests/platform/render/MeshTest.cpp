@@ -37,5 +37,24 @@ TEST(Mesh, AFacetedOneSimplifiesAndKeepsItsSizeAndPaint) {
     EXPECT_GT(sound, std::ssize(vertices) * 9 / 10) << "only slivers along the rim may stand upright";
 }
 
+TEST(Mesh, OneThatKeepsOnlyItsOutlineHoldsItPackedUntilReadAndThenWhole) {
+    const MeshPtr kept = Mesh::Make(FacetedHill());
+    const MeshPtr outline = Mesh::Make(FacetedHill(), Mesh::Keep::Outline);
+    EXPECT_LT(outline->HeldBytes(), kept->HeldBytes() / 2);
+    EXPECT_EQ(outline->TriangleCount(), kept->TriangleCount());
+    EXPECT_EQ(outline->LocalBounds().Size(), kept->LocalBounds().Size());
+
+    const MeshData& whole = kept->Data();
+    const MeshData& read = outline->Data();
+    EXPECT_EQ(read.indices, whole.indices);
+    ASSERT_EQ(read.vertices.size(), whole.vertices.size());
+    for (std::size_t i = 0; i < whole.vertices.size(); ++i) {
+        const Vertex& a = read.vertices[i];
+        const Vertex& b = whole.vertices[i];
+        ASSERT_TRUE(a.position == b.position && a.normal == b.normal && a.uv == b.uv && a.gloss == b.gloss) << i;
+    }
+    EXPECT_EQ(outline->HeldBytes(), kept->HeldBytes());
+}
+
 }  // namespace
 }  // namespace Platform
