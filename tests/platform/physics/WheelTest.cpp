@@ -62,5 +62,28 @@ TEST_F(Wheels, PullAwayStraightTurnAndBrake) {
     EXPECT_LT(body.Velocity().Length(), 0.01f);
 }
 
+// The wheels of one body look for their ground together: each must still find its own, among settled scenery, what
+// came after it was settled, and bodies, passing over light loose things, triggers and the body itself.
+TEST_F(Wheels, EachFindsItsOwnGroundAmongWhatLiesUnderTheOthers) {
+    Floor();
+    const auto slab = [&](std::string name, const WheelCollider& wheel, float top) {
+        return &Box(std::move(name), At(wheel.Self().Position().WithY(top - 0.1f)), {0.4f, 0.2f, 0.4f});
+    };
+    slab("settled", *wheels[0], 0.2f);
+    slab("under", *wheels[3], 0.2f);
+    for (int i = 0; i < 80; ++i) Box("post", At({50.0f + float(i % 10) * 3.0f, 0.5f, float(i / 10) * 3.0f}));
+    slab("heavy", *wheels[2], 0.2f)->Add<Body>({.mass = 2000});
+    slab("light", *wheels[3], 0.4f)->Add<Body>({.mass = 10});
+    Box("zone", At({0, 0.3f, 0}), {4, 0.2f, 6}, true);
+    Steps(1);
+    slab("late", *wheels[1], 0.2f);
+    Steps(1);
+
+    std::vector<std::string> grounds;
+    for (const WheelCollider* wheel : wheels)
+        grounds.push_back(wheel->IsGrounded() ? wheel->GroundHit()->collider->Self().name : "nothing");
+    EXPECT_EQ(grounds, (Events{"settled", "late", "heavy", "under"}));
+}
+
 }  // namespace
 }  // namespace Platform

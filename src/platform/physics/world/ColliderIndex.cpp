@@ -68,7 +68,7 @@ void ColliderIndex::Settle(Tree& tree) {
     std::ranges::copy_if(tree.settled.Slots(), std::back_inserter(settling), [](auto* c) { return c != nullptr; });
     std::vector<ColliderProxy*> restless;
     const auto everywhere = [](const Bounds&) { return true; };
-    const auto sort = [&](ColliderProxy& collider) {
+    const auto sort = [&](ColliderProxy& collider, const Bounds&) {
         collider.leaf = nullptr;
         (collider.restless ? restless : settling).push_back(&collider);
     };

@@ -34,6 +34,19 @@ public:
     /// Visits the colliders whose bounds, and those of the branches above them, pass `reaches`.
     template <class Test, class Visit>
     void Search(Groups groups, Test&& reaches, Visit&& visit) const {
+        SearchLeaves(groups, reaches, [&](ColliderProxy& collider, const Bounds&) { visit(collider); });
+    }
+
+    /// A collider that a search came to, with the bounds that it tried there: they may be wider than its own.
+    struct Leaf {
+        ColliderProxy* collider;
+        Bounds bounds;
+    };
+
+    /// As Search, giving each collider's Leaf. Searching once for all that lies in a box, and then trying what was
+    /// found, visits the same colliders in the same order as a search within that box would.
+    template <class Test, class Visit>
+    void SearchLeaves(Groups groups, Test&& reaches, Visit&& visit) const {
         for (std::size_t group = 0; group < trees_.size(); ++group) {
             if (!(groups >> group & 1u)) continue;
             const Tree& tree = trees_[group];
@@ -62,8 +75,9 @@ private:
 
     template <class Test, class Visit>
     static void Descend(const btDbvtNode& node, Test& reaches, Visit& visit) {
-        if (!reaches(Bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())})) return;
-        if (node.isleaf()) return visit(*static_cast<ColliderProxy*>(node.data));
+        const Bounds bounds{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
+        if (!reaches(bounds)) return;
+        if (node.isleaf()) return visit(*static_cast<ColliderProxy*>(node.data), bounds);
         Descend(*node.childs[0], reaches, visit);
         Descend(*node.childs[1], reaches, visit);
     }

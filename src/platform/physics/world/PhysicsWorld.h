@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/Current.h"
@@ -36,14 +37,30 @@ public:
         std::optional<RayHit> nearest;
         const RayProbe probe(ray);
         const auto reaches = [&](const Bounds& bounds) { return probe.Reaches(bounds, ray.length); };
-        index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
-            if (!Includes(mask, collider.layer) || !accepts(collider)) return;
-            const auto hit = Platform::CastRay(ray, collider.placed);
-            if (!hit) return;
-            nearest = hit;
-            nearest->collider = &collider.owner;
-            ray.length = hit->distance;
+        index.Search(GroupsFor(sees), reaches,
+                     [&](const ColliderProxy& collider) { TryRay(ray, mask, accepts, collider, nearest); });
+        return nearest;
+    }
+
+    /// What a search within `box` comes to, for CastRayAmong.
+    void GatherNear(const Bounds& box, Triggers sees, std::vector<ColliderIndex::Leaf>& leaves) const {
+        leaves.clear();
+        const auto overlaps = [&](const Bounds& bounds) { return bounds.Overlaps(box); };
+        index.SearchLeaves(GroupsFor(sees), overlaps, [&](ColliderProxy& collider, const Bounds& bounds) {
+            leaves.push_back({&collider, bounds});
         });
+    }
+
+    /// As CastRay, with the same hit, for a ray that lies within the box that `leaves` were gathered in: so that many
+    /// short rays in one place search the index once.
+    template <class Filter>
+    std::optional<RayHit> CastRayAmong(std::span<const ColliderIndex::Leaf> leaves, Ray ray, LayerMask mask,
+                                       Filter&& accepts) const {
+        std::optional<RayHit> nearest;
+        const RayProbe probe(ray);
+        for (const auto& [collider, bounds] : leaves) {
+            if (probe.Reaches(bounds, ray.length)) TryRay(ray, mask, accepts, *collider, nearest);
+        }
         return nearest;
     }
 
@@ -79,6 +96,17 @@ public:
     LiveList<Joint> joints;
 
 private:
+    template <class Filter>
+    static void TryRay(Ray& ray, LayerMask mask, Filter& accepts, const ColliderProxy& collider,
+                       std::optional<RayHit>& nearest) {
+        if (!Includes(mask, collider.layer) || !accepts(collider)) return;
+        const auto hit = Platform::CastRay(ray, collider.placed);
+        if (!hit) return;
+        nearest = hit;
+        nearest->collider = &collider.owner;
+        ray.length = hit->distance;
+    }
+
     void WritePoses();
 
     CollisionTracker collisions_;

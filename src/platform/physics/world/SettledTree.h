@@ -19,6 +19,7 @@ public:
     /// Its slot stays empty until the next build.
     void Drop(ColliderProxy& collider);
 
+    /// `visit` is given each collider with the bounds that the search tried.
     template <class Test, class Visit>
     void Search(Test& reaches, Visit& visit) const {
         if (!nodes_.empty()) Descend(0, reaches, visit);
@@ -44,7 +45,7 @@ private:
             return;
         }
         for (int slot = node.next; slot < node.next + node.count; ++slot) {
-            if (colliders_[slot] && reaches(bounds_[slot])) visit(*colliders_[slot]);
+            if (colliders_[slot] && reaches(bounds_[slot])) visit(*colliders_[slot], bounds_[slot]);
         }
     }
 

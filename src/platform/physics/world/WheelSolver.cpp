@@ -24,6 +24,8 @@ constexpr float kMaxSpin = 600.0f;        ///< Radians a second.
 /// push the body off it and drive it up it. Such a face is left to the body's colliders.
 constexpr float kSteepestGround = 45.0f;
 
+constexpr float kGatherMargin = 0.01f;  ///< Metres.
+
 float InertiaOf(const WheelCollider& wheel) {
     return 0.5f * wheel.mass * Square(wheel.radius);
 }
@@ -190,6 +192,7 @@ void WheelSolver::Solve(BodyProxy& body, std::span<WheelCollider* const> wheels)
 
     Chassis chassis(body.rigid);
     tyres_.clear();
+    GatherGround(wheels);
     for (WheelCollider* wheel : wheels) {
         FindGround(*wheel, body);
         wheel->hit_ ? void(tyres_.emplace_back(*wheel, chassis)) : SpinFreely(*wheel);
@@ -209,6 +212,25 @@ void WheelSolver::Solve(BodyProxy& body, std::span<WheelCollider* const> wheels)
     body.rigid.setAngularVelocity(ToBullet(chassis.spin));
 }
 
+/// The ray along which a wheel looks for the ground.
+Ray WheelSolver::Travel(const WheelCollider& wheel) {
+    const Object& object = wheel.Self();
+    return {object.Position(), -object.Up(), wheel.suspensionDistance + wheel.radius};
+}
+
+/// The index is searched once for the whole of a vehicle's wheels, which lie close together.
+void WheelSolver::GatherGround(std::span<WheelCollider* const> wheels) {
+    Bounds box;
+    for (const WheelCollider* wheel : wheels) {
+        const Ray ray = Travel(*wheel);
+        box.Grow(ray.origin);
+        box.Grow(ray.At(ray.length));
+    }
+    // Wider than the rays by far more than a ray's test of a box may err by.
+    PhysicsWorld::Get().GatherNear({box.min - kOne * kGatherMargin, box.max + kOne * kGatherMargin}, Triggers::Ignore,
+                                   ground_);
+}
+
 void WheelSolver::FindGround(WheelCollider& wheel, const BodyProxy& body) {
     const Object& object = wheel.Self();
     const PhysicsWorld& world = PhysicsWorld::Get();
@@ -217,8 +239,7 @@ void WheelSolver::FindGround(WheelCollider& wheel, const BodyProxy& body) {
         const Body& other = ground.body->owner;
         return ground.body != &body && (other.IsKinematic() || other.Mass() >= kLightestGround * body.owner.Mass());
     };
-    const Ray ray{object.Position(), -object.Up(), wheel.suspensionDistance + wheel.radius};
-    const auto hit = world.CastRay(ray, world.dynamics.LayersMeeting(object.Layer()), Triggers::Ignore, carries);
+    const auto hit = world.CastRayAmong(ground_, Travel(wheel), world.dynamics.LayersMeeting(object.Layer()), carries);
     wheel.hit_.reset();
     if (hit && Angle(hit->normal, object.Up()) <= kSteepestGround)
         wheel.hit_ = WheelHit{hit->collider, hit->point, hit->normal};

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/world/ColliderIndex.h"
+#include "platform/physics/world/ShapeTests.h"
 #include "platform/scene/LiveList.h"
 
 namespace Platform {
@@ -26,11 +28,14 @@ private:
     struct Tyre;
 
     void Solve(BodyProxy& body, std::span<WheelCollider* const> wheels);
-    static void FindGround(WheelCollider& wheel, const BodyProxy& body);
+    static Ray Travel(const WheelCollider& wheel);
+    void GatherGround(std::span<WheelCollider* const> wheels);
+    void FindGround(WheelCollider& wheel, const BodyProxy& body);
     static void SpinFreely(WheelCollider& wheel);
 
     std::vector<WheelCollider*> byBody_;
     std::vector<Tyre> tyres_;
+    std::vector<ColliderIndex::Leaf> ground_;  ///< What lies about the wheels of the body being solved.
 };
 
 }  // namespace Platform
