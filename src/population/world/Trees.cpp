@@ -1,5 +1,6 @@
 #include "population/world/Trees.h"
 
+#include "core/hub/Layer.h"
 #include "core/hub/Tag.h"
 #include "core/props/DestrObj.h"
 #include "core/services/AudioManager.h"
@@ -24,6 +25,10 @@ void Trees::OnTriggerEnter(Collider& other) {
     rbGreen->SetKinematic(false);
     rbGreen->Self().DestroyAfter(kCrownLifetime);
     Self().Need<CapsuleCollider>().SetEnabled(false);
+    // Down, it is debris: its wood and leaves lying over the car would pull a camera onto the roof like a wall.
+    for (BoxSetCollider* stops : Self().GetAllInChildren<BoxSetCollider>()) {
+        if (stops->Self().Layer() == Layer::kCameraStops) stops->SetEnabled(false);
+    }
     KnockLoose(Self(), kTrunkMass);
 }
 

@@ -95,6 +95,20 @@ TEST_F(LivingIsland, CamerasKeepOutOfTrunksLeavesAndAwningsThatNothingElseMeets)
     EXPECT_LT(below->point.y, tree->Position().y + 0.5f);
 }
 
+// A felled tree is debris. Its wood and leaves, lying across the street or over the car, must not pull a chase camera
+// down onto the roof the way a wall would.
+TEST_F(LivingIsland, AFelledTreeNoLongerStopsTheCameras) {
+    const Ref<Object> tree = *std::ranges::find_if(scenery.trees, IsOnTheAvenue);
+    RunInto(*tree, 25.0f);
+    Seconds(3.0f);
+    ASSERT_GT(Angle(tree->Up(), kUp), 60.0f) << "it did not fall";
+    // Across the middle of the trunk, wherever it has come to lie.
+    const Vec3 middle = tree->ToWorld(kUp * 1.8f);
+    const Vec3 across = Cross(tree->Up(), kUp).Normalized() * 3.0f;
+    ObstacleProbe probe;
+    EXPECT_EQ(probe.PullIn(middle + across, middle - across, 0.35f, *car), 0.0f);
+}
+
 TEST_F(LivingIsland, AFastCarScattersStreetFurniture) {
     const Ref<Object> thing =
         std::ranges::find_if(scenery.breakables, IsOnTheAvenue, [](const auto& entry) { return entry.second; })->second;
