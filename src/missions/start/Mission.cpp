@@ -32,8 +32,7 @@ bool Mission::IsOnOffer() const {
 void Mission::OnTriggerEnter(Collider& other) {
     if (!IsOnOffer()) return;
     if (inHeli && IsFlownByPlayer(other.Self().Root())) {
-        Time::SetScale(0.0f);
-        endDial->Something();
+        OfferToHelicopter(other.Self().Root());
     } else if (IsPlayer(other) && !withStars && PoliceManager::inst->stars > 0) {
         PlayerManager::inst->TextMessage(timeMes, textMes, true);
     } else if (IsPlayer(other)) {
@@ -55,6 +54,16 @@ void Mission::OnTriggerStay(Collider& other) {
     if (outCar && fastOut) GameManager::instance->player->Need<DriveVehicle>().FastOut();
     if (outCar && !fastOut) GameManager::instance->GetInOut(GameManager::LeaveCar);
     Begin();
+}
+
+void Mission::OfferToHelicopter(const Object& vehicle) {
+    if (!inHeli || !IsOnOffer() || !IsFlownByPlayer(vehicle)) return;
+    Time::SetScale(0.0f);
+    endDial->Something();
+}
+
+void HelicopterLanding::OnTriggerEnter(Collider& other) {
+    if (mission) mission->OfferToHelicopter(other.Self().Root());
 }
 
 void Mission::Begin() {

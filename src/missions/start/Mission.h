@@ -23,6 +23,9 @@ public:
 
     void InitTrig() { done = false; }
 
+    /// The player has flown a helicopter into the point or its landing ground.
+    void OfferToHelicopter(const Object& vehicle);
+
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
@@ -31,6 +34,16 @@ private:
 
     Ref<Body> rb;       ///< The car that was inside on the last step.
     bool done = false;  ///< A car has fired it.
+};
+
+/// The wider ground round a start point that a helicopter may take: its rotor reaches well past its cabin, so a pilot
+/// who sets down beside the point, or hovers over it, has come to it. Nothing else is offered anything here.
+class HelicopterLanding : public Component {
+public:
+    Ref<Mission> mission;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace Corvid
