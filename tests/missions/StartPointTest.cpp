@@ -98,13 +98,21 @@ TEST_F(StartPoints, AHelicopterSetDownBesideThePointTakesItWhereAWalkerOrACarThe
     pilot.Wait(0.2f);
 
     // Side on, its cabin well clear of the point's own column and the point under its rotor.
-    Board(
-        DriveVehicle::Vehicle::Heli, [](Object& root) { Content::BuildHelicopter(root); },
-        marker * At(kForward * 5.5f + kUp * 3.0f, -90.0f));
+    const auto heli = [](Object& root) { Content::BuildHelicopter(root); };
+    Body& body =
+        Board(DriveVehicle::Vehicle::Heli, heli, marker * At(kForward * 5.5f + kUp * 3.0f, -90.0f)).Need<Body>();
     pilot.Wait(1.0f);
     EXPECT_EQ(Time::Scale(), 0.0f) << "set down beside it";
     EXPECT_TRUE(pilot.Tap("Not yet"));
     EXPECT_EQ(Time::Scale(), 1.0f);
+
+    // Turned down, it is not asked again as the airframe drifts on into the column, only once it has been away.
+    pilot.Until([] { return Time::Scale() == 0.0f; }, 1.5f, [&] { body.SetVelocity(-marker.Forward() * 3.0f); });
+    EXPECT_EQ(Time::Scale(), 1.0f) << "asked again without leaving";
+    body.Self().SetPosition(marker.ToOuter(kForward * 30.0f + kUp * 3.0f));
+    pilot.Wait(0.5f);
+    body.Self().SetPosition(marker.ToOuter(kForward * 5.5f + kUp * 3.0f));
+    EXPECT_TRUE(pilot.Until([] { return Time::Scale() == 0.0f; }, 1.0f)) << "not asked when it came back";
 }
 
 TEST_F(StartPoints, OnlyTheCurrentStepMovesTheStoryOn) {

@@ -25,6 +25,7 @@ constexpr float kRadius = 1.9f;
 constexpr float kHeight = 3.2f;
 constexpr float kFlownHeight = 22.0f;   ///< Of the one that a helicopter can take, clear of the street lamps.
 constexpr float kLandingRadius = 4.0f;  ///< About the helicopter's rotor: set down with the point under it.
+constexpr float kAirframeLength = 8.0f;
 constexpr float kLabelHeight = 3.3f;
 constexpr float kLabelRange = 60.0f;
 
@@ -78,7 +79,9 @@ Object& AddTrigger(Object& point, const Chapter& chapter, const std::vector<Spri
                                       .height = kFlownHeight + kLandingRadius,
                                       .centre = kUp * (0.5f * (kFlownHeight - kLandingRadius)),
                                       .trigger = true});
-        landing.Add<HelicopterLanding>().mission = mission;
+        HelicopterLanding& ground = landing.Add<HelicopterLanding>();
+        ground.mission = mission;
+        ground.reach = kLandingRadius + kAirframeLength;
     }
     return trigger;
 }

@@ -56,14 +56,24 @@ void Mission::OnTriggerStay(Collider& other) {
     Begin();
 }
 
-void Mission::OfferToHelicopter(const Object& vehicle) {
-    if (!inHeli || !IsOnOffer() || !IsFlownByPlayer(vehicle)) return;
+void Mission::OfferToHelicopter(Object& vehicle) {
+    if (!inHeli || offered_ == &vehicle || !IsOnOffer() || !IsFlownByPlayer(vehicle)) return;
+    offered_ = vehicle;
     Time::SetScale(0.0f);
     endDial->Something();
 }
 
+void Mission::ForgetHelicopterFartherThan(float metres) {
+    if (offered_ && DistanceSquared(offered_->Position().WithY(0.0f), Self().Position().WithY(0.0f)) > Square(metres))
+        offered_ = nullptr;
+}
+
 void HelicopterLanding::OnTriggerEnter(Collider& other) {
     if (mission) mission->OfferToHelicopter(other.Self().Root());
+}
+
+void HelicopterLanding::OnFrame() {
+    if (mission) mission->ForgetHelicopterFartherThan(reach);
 }
 
 void Mission::Begin() {
