@@ -80,6 +80,41 @@ TEST_F(StartPoints, AHelicopterStopsTheGameUntilItsPanelIsClosed) {
     EXPECT_FALSE(Director().missionOn);
 }
 
+TEST_F(StartPoints, AHelicopterSetDownBesideThePointTakesItWhereAWalkerOrACarThereDoesNot) {
+    const Pose marker = PointOf(Type::HeliPoints).Self().WorldPose();
+    const Pose beside = marker * At(kForward * 4.5f);
+    PutPlayerAt(beside);
+    pilot.Wait(0.5f);
+    EXPECT_FALSE(IsTalking()) << "on foot";
+
+    Body& car =
+        Board(DriveVehicle::Vehicle::Car, Content::CarTemplate(Content::CarKind::Saloon), beside * At(kUp * 0.5f))
+            .Need<Body>();
+    pilot.Wait(1.0f);
+    EXPECT_LT(car.Velocity().Length(), 0.5f);
+    EXPECT_FALSE(IsTalking()) << "stopped in a car";
+    Player().Self().Need<DriveVehicle>().FastOut();
+    car.Self().Destroy();
+    pilot.Wait(0.2f);
+
+    // Side on, its cabin well clear of the point's own column and the point under its rotor.
+    const auto heli = [](Object& root) { Content::BuildHelicopter(root); };
+    Body& body =
+        Board(DriveVehicle::Vehicle::Heli, heli, marker * At(kForward * 5.5f + kUp * 3.0f, -90.0f)).Need<Body>();
+    pilot.Wait(1.0f);
+    EXPECT_EQ(Time::Scale(), 0.0f) << "set down beside it";
+    EXPECT_TRUE(pilot.Tap("Not yet"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+
+    // Turned down, it is not asked again as the airframe drifts on into the column, only once it has been away.
+    pilot.Until([] { return Time::Scale() == 0.0f; }, 1.5f, [&] { body.SetVelocity(-marker.Forward() * 3.0f); });
+    EXPECT_EQ(Time::Scale(), 1.0f) << "asked again without leaving";
+    body.Self().SetPosition(marker.ToOuter(kForward * 30.0f + kUp * 3.0f));
+    pilot.Wait(0.5f);
+    body.Self().SetPosition(marker.ToOuter(kForward * 5.5f + kUp * 3.0f));
+    EXPECT_TRUE(pilot.Until([] { return Time::Scale() == 0.0f; }, 1.0f)) << "not asked when it came back";
+}
+
 TEST_F(StartPoints, OnlyTheCurrentStepMovesTheStoryOn) {
     QueueMissions& order = *TheOnly<QueueMissions>();
     Store::SetInt(Keys::kQueueMis, 1);

@@ -23,7 +23,9 @@ using namespace Theme;
 // Metres.
 constexpr float kRadius = 1.9f;
 constexpr float kHeight = 3.2f;
-constexpr float kFlownHeight = 22.0f;  ///< Of the one that a helicopter can take, clear of the street lamps.
+constexpr float kFlownHeight = 22.0f;   ///< Of the one that a helicopter can take, clear of the street lamps.
+constexpr float kLandingRadius = 4.0f;  ///< About the helicopter's rotor: set down with the point under it.
+constexpr float kAirframeLength = 8.0f;
 constexpr float kLabelHeight = 3.3f;
 constexpr float kLabelRange = 60.0f;
 
@@ -70,6 +72,17 @@ Object& AddTrigger(Object& point, const Chapter& chapter, const std::vector<Spri
     mission.timeMes = 3.0f;
     mission.inCar = true;
     mission.inHeli = flown;
+    if (flown) {
+        Object& landing = trigger.AddChild("Landing");
+        landing.SetLayer(Layer::kVolumes);
+        landing.Add<CapsuleCollider>({.radius = kLandingRadius,
+                                      .height = kFlownHeight + kLandingRadius,
+                                      .centre = kUp * (0.5f * (kFlownHeight - kLandingRadius)),
+                                      .trigger = true});
+        HelicopterLanding& ground = landing.Add<HelicopterLanding>();
+        ground.mission = mission;
+        ground.reach = kLandingRadius + kAirframeLength;
+    }
     return trigger;
 }
 

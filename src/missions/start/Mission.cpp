@@ -32,8 +32,7 @@ bool Mission::IsOnOffer() const {
 void Mission::OnTriggerEnter(Collider& other) {
     if (!IsOnOffer()) return;
     if (inHeli && IsFlownByPlayer(other.Self().Root())) {
-        Time::SetScale(0.0f);
-        endDial->Something();
+        OfferToHelicopter(other.Self().Root());
     } else if (IsPlayer(other) && !withStars && PoliceManager::inst->stars > 0) {
         PlayerManager::inst->TextMessage(timeMes, textMes, true);
     } else if (IsPlayer(other)) {
@@ -55,6 +54,26 @@ void Mission::OnTriggerStay(Collider& other) {
     if (outCar && fastOut) GameManager::instance->player->Need<DriveVehicle>().FastOut();
     if (outCar && !fastOut) GameManager::instance->GetInOut(GameManager::LeaveCar);
     Begin();
+}
+
+void Mission::OfferToHelicopter(Object& vehicle) {
+    if (!inHeli || offered_ == &vehicle || !IsOnOffer() || !IsFlownByPlayer(vehicle)) return;
+    offered_ = vehicle;
+    Time::SetScale(0.0f);
+    endDial->Something();
+}
+
+void Mission::ForgetHelicopterFartherThan(float metres) {
+    if (offered_ && DistanceSquared(offered_->Position().WithY(0.0f), Self().Position().WithY(0.0f)) > Square(metres))
+        offered_ = nullptr;
+}
+
+void HelicopterLanding::OnTriggerEnter(Collider& other) {
+    if (mission) mission->OfferToHelicopter(other.Self().Root());
+}
+
+void HelicopterLanding::OnFrame() {
+    if (mission) mission->ForgetHelicopterFartherThan(reach);
 }
 
 void Mission::Begin() {
