@@ -23,9 +23,9 @@ using namespace Theme;
 // Metres.
 constexpr float kRadius = 1.9f;
 constexpr float kHeight = 3.2f;
-constexpr float kFlownHeight = 22.0f;   ///< Of the one that a helicopter can take, clear of the street lamps.
-constexpr float kLandingRadius = 4.0f;  ///< About the helicopter's rotor: set down with the point under it.
-constexpr float kAirframeLength = 8.0f;
+constexpr float kFlownHeight = 22.0f;    ///< Of the one that a helicopter can take, clear of the street lamps.
+constexpr float kLandingRadius = 4.0f;   ///< About the helicopter's rotor: set down with the point under it.
+constexpr float kAirframeLength = 8.0f;  ///< So far past its landing ground, a helicopter has left it.
 constexpr float kLabelHeight = 3.3f;
 constexpr float kLabelRange = 60.0f;
 
