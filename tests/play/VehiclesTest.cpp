@@ -78,7 +78,8 @@ TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {
     LeaveNear(goal);
 }
 
-// A player sets it down by holding Down, by touch as by key, and expects it to sink and land rather than drop.
+// A player sets it down by holding Down, by touch as by key, and expects it to sink and land rather than drop, and
+// then to stand where it landed while its engine still turns over.
 TEST_F(Vehicles, HoldingDownSetsTheHelicopterDownUnhurtByTouchAndByKey) {
     ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
     const Ref<HelicopterController> heli = vehicle->Get<HelicopterController>();
@@ -99,8 +100,12 @@ TEST_F(Vehicles, HoldingDownSetsTheHelicopterDownUnhurtByTouchAndByKey) {
         hold("HDown", "left shift", true);
         pilot.Until([&] { return !heli || heli->IsOnGround; }, 60);
         hold("HDown", "left shift", false);
-        pilot.Wait(2);
+        pilot.Wait(1);
         ASSERT_TRUE(heli) << "it crashed";
+        const Vec3 heading = vehicle->Forward().Flat();
+        pilot.Wait(4);
+        EXPECT_GT(heli->EngineForce(), 0.0f);
+        EXPECT_LT(Angle(vehicle->Forward().Flat(), heading), 1.0f) << "it turned on the ground";
         EXPECT_TRUE(heli->IsOnGround);
         EXPECT_EQ(heli->mHealth, heli->health);
         EXPECT_FALSE(Player().states.isDead);

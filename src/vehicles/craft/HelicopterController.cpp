@@ -106,8 +106,13 @@ void HelicopterController::Yaw(float torque) const {
 
 void HelicopterController::Tilt() {
     hTilt_ = Lerp(hTilt_, Scale(hMove, {TurnTiltForce, ForwardTiltForce}), Time::kStep);
-    Object& model = HelicopterModel->Self();
+    Body& body = *HelicopterModel;
+    Object& model = body.Self();
     model.SetLocalRotation(Quat::Euler(hTilt_.y, model.LocalEuler().y, -hTilt_.x));
+    // The pitch and roll are set here, so a spin about them that the skids' contacts leave in the body does nothing
+    // but twist the heading each time they are set again: a helicopter standing with its engine running turned round.
+    const Vec3 up = model.Up();
+    body.SetAngularVelocity(up * Dot(body.AngularVelocity(), up));
 }
 
 void HelicopterController::OnCollisionEnter(const Collision& collision) {
