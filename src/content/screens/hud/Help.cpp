@@ -1,3 +1,4 @@
+#include <iterator>
 #include "content/screens/hud/ControlKit.h"
 #include "content/screens/hud/HudParts.h"
 #include "content/screens/theme/Theme.h"
@@ -65,11 +66,16 @@ void AddTips(Object& card) {
 
 void AddHelp(const HudOwners& owners) {
     // The game goes on beside it, so that each control can be tried as it is read.
-    Object& card = Plate(*owners.hub.TPS_UI, "Help", Top(16.0f, {356.0f, 328.0f}), kPanel, kPanelRadius).Self();
+    Object& card = Plate(*owners.hub.TPS_UI, "Help", Top(16.0f, {356.0f, 392.0f}), kPanel, kPanelRadius).Self();
     SlideIn(card, {0.0f, 40.0f}).SetActive(false);
     Label(card, "Title", TopBand(16.0f, 40.0f, kMargin), "Welcome to Corvid City",
           kHeading.Sized(26.0f).In(kAccent).Left());
     AddTips(card);
+    // Without it a newcomer closes the card not knowing where his first work is.
+    const float below = 56.0f + kRowPitch * static_cast<float>(std::size(kTips)) + 6.0f;
+    Label(card, "Work", TopLeft({kMargin, below}, {356.0f - 2.0f * kMargin, 40.0f}),
+          "Work waits in the glowing rings. Find their badges on the map.",
+          kBody.Sized(17.0f).In(kAccent).Left().Wrapped());
 
     Object& close = Plate(card, "Got it", Pivoted(Bottom(16.0f, {170.0f, kTouch})), kAccent, kButtonRadius).Self();
     Label(close, "Label", Fill(), "Got it", kHeading.Sized(27.0f).In(kInk));
