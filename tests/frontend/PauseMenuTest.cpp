@@ -102,6 +102,8 @@ TEST_F(InTheGame, OnlyAFreePlayerIsSavedAndMayShop) {
         EXPECT_EQ(Store::GetInt("health") == 61, c.free);
         EXPECT_EQ(Fingers::Reachable("Shop") != nullptr, c.free);
         EXPECT_EQ(Fingers::Reachable("Give up mission") != nullptr, c.mission);
+        EXPECT_EQ(FindByName("Shop closed") != nullptr, c.wanted)
+            << "under a button it shows through as the menu fades in";
         Tap({"Resume"});
     }
 }

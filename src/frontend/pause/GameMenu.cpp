@@ -68,6 +68,8 @@ void GameMenu::MenuUp() {
     if (IsPlayerFree()) PlayerManager::inst->Save(true);
     shopButton->SetActive(IsPlayerFree());
     refuseButton->SetActive(IsMissionOn());
+    // Seen through either button while the menu fades in, were it left up.
+    if (shopClosed) shopClosed->SetActive(!IsPlayerFree() && !IsMissionOn());
     Time::SetScale(0.0f);
     ScreenForMap();
     pinchOfZoom->DefaultPivot(bigCam->Need<Camera>());

@@ -14,6 +14,7 @@ public:
     Ref<Object> bigCam;  ///< Has the Camera that takes the big map's picture.
     Ref<Object> refuseButton;
     Ref<Object> shopButton;
+    Ref<Object> shopClosed;  ///< Optional: shown in their place while neither button is.
     Ref<Object> exitPanel;
     Ref<Text> textExit;
     Ref<Object> exitBtn, menuBtn;

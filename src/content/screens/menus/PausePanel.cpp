@@ -29,7 +29,7 @@ PauseButtons AddButtons(GameMenu& menu, Object& column) {
     Label(column, "Title", TopBand(0.0f, 56.0f, 4.0f), "Paused", kTitle.Left());
     OnClick(WithKey(AddRow(column, Row(0), "Resume", Symbol::kPlay, kPrimary), "escape"), menu, &GameMenu::MenuDown);
 
-    // Under the two buttons that share its row, and seen when neither is.
+    // In the row that the two buttons share, shown when neither is.
     Object& closed = Plate(column, "Shop closed", Row(1), kInk, kButtonRadius).Self();
     Icon(closed, LeftBand(4.0f, 56.0f), Symbol::kLock, 28.0f, kMuted);
     Label(closed, "Text", Inset(60.0f, 6.0f, kGap, 6.0f), "Lose the police to shop and save",
@@ -38,6 +38,7 @@ PauseButtons AddButtons(GameMenu& menu, Object& column) {
                                AddRow(column, Row(1), "Give up mission", Symbol::kFlag, kRisky),
                                AddRow(column, Row(2), "Settings", Symbol::kSettings)};
     menu.shopButton = buttons.shop.Self();
+    menu.shopClosed = closed;
     menu.refuseButton = buttons.refuse.Self();
 
     OnClick(AddRow(column, Row(3), "Free money", Symbol::kVideo), menu, &GameMenu::CheckVideo);
