@@ -239,6 +239,26 @@ TEST_F(Entry, TheChaseCameraShowsTheRoadAheadAndStaysOutOfWalls) {
     }
 }
 
+// Parked along a shop front, under its awnings: their camera stop hangs from 2.1 m to 3.25 m and reaches 1.65 m out
+// from the wall, over the car's roof. The way out to the camera's place is shut where it starts.
+TEST_F(Entry, TheChaseCameraStaysBehindTheCarUnderAShopsAwnings) {
+    ParkCar(kZero);
+    Block({1.4f + 0.5f, 4, 0}, {1, 8, 60}).SetLayer(Layer::kScenery);
+    for (float z = -30.0f; z < 30.0f; z += 3.0f) {
+        Object& awning = Object::Create("awning", At({1.4f - 0.825f, 2.675f, z}));
+        awning.SetLayer(Layer::kCameraStops);
+        awning.Add<BoxCollider>({.size = {1.65f, 1.15f, 2.85f}, .trigger = true});
+    }
+    drive->FastIn(Kind::Car, *vehicle);
+    Seconds(2);
+    const Camera& camera = *hub->cam->camera;
+    const Vec3 eye = camera.Self().Position();
+    EXPECT_GT(Distance(eye, vehicle->Position()), 3.5f) << "it sits on the roof";
+    EXPECT_LT(vehicle->ToLocal(eye).z, -3.0f) << "it is not behind the car";
+    EXPECT_LT(eye.y, 2.1f - 0.3f) << "it is not under the awnings";
+    EXPECT_TRUE(camera.InView(Bounds::Around(vehicle->ToWorld(kForward * 20.0f), kZero))) << "the road ahead";
+}
+
 // A tree's trunk is seen only by the cameras. The chase camera lets one between it and the car flick past, as it does a
 // lamp post, but it never stands in one; the same goes for a trunk that shares one collider with a wide crown above.
 TEST_F(Entry, TheChaseCameraLooksPastATreeTrunkButNeverStandsInOne) {

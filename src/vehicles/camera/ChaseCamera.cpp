@@ -26,6 +26,7 @@ constexpr float kSlopeResponse = 3.0f;
 constexpr float kLevelResponse = 10.0f;
 constexpr float kPaceResponse = 2.0f;
 constexpr float kRoomRecovery = 1.5f;
+constexpr float kUnderResponse = 2.0f;
 constexpr float kOrbitReturn = 4.0f;
 
 // Speed widens the view and draws it back a little.
@@ -42,6 +43,11 @@ constexpr float kWidestPost = 1.5f;
 constexpr float kSightHeight = 1.0f;  ///< Metres above the car's origin: the part of it that has to stay in sight.
 constexpr int kSightSteps = 6;        ///< Halvings in the search for a place with the car in sight.
 constexpr float kSightRadius = 0.05f;
+// Under an awning, beside a shop front, the way out is shut where it starts. Then it goes back low, under the
+// overhang, which hangs at 2.1 m at the lowest.
+constexpr float kShutShare = 0.25f;
+constexpr float kUnderPivot = 1.2f;  ///< Metres above the car's origin.
+constexpr float kUnderHeight = 1.5f;
 constexpr LayerMask kWalls = MaskOf(Layer::kScenery);
 constexpr LayerMask kStops = MaskOf(Layer::kCameraStops);
 
@@ -68,7 +74,7 @@ void ChaseCamera::Begin(const Object& car) {
     height_ = (own ? *own : fallback).height;
     yaw_ = YawOf(car.Forward());
     level_ = car.Position().y;
-    yawSpeed_ = pitch_ = pace_ = orbit_ = 0.0f;
+    yawSpeed_ = pitch_ = pace_ = orbit_ = under_ = 0.0f;
     room_ = 1.0f;
 
     const auto& hub = GameManager::instance;
@@ -126,8 +132,16 @@ void ChaseCamera::Swing(const Pose& car, Vec3 velocity) {
 
 Pose ChaseCamera::Frame(const Pose& car) {
     const Pose rig{car.position.WithY(level_), Quat::Euler(pitch_, yaw_ + orbit_, 0.0f)};
-    const Vec3 pivot = car.position + kUp * (kPivotHeight * height_);
-    const Vec3 place = rig.ToOuter({0.0f, height_, -distance_ * Lerp(1.0f, kFastDistance, pace_)});
+    const float back = -distance_ * Lerp(1.0f, kFastDistance, pace_);
+    const Vec3 highPivot = car.position + kUp * (kPivotHeight * height_);
+    const Vec3 highPlace = rig.ToOuter({0.0f, height_, back});
+    const Vec3 lowPivot = car.position + kUp * std::min(kUnderPivot, kPivotHeight * height_);
+    const Vec3 lowPlace = rig.ToOuter({0.0f, std::min(kUnderHeight, height_), back});
+    const float high = RoomTowards(highPivot, highPlace);
+    const bool under = high < kShutShare && RoomTowards(lowPivot, lowPlace) > high + kShutShare;
+    under_ = MoveTowards(under_, under ? 1.0f : 0.0f, kUnderResponse * Time::Delta());
+    const Vec3 pivot = Lerp(highPivot, lowPivot, under_);
+    const Vec3 place = Lerp(highPlace, lowPlace, under_);
 
     // It ducks in front of a wall at once, and backs out again slowly.
     room_ = std::min(room_ + kRoomRecovery * Time::Delta(), RoomTowards(pivot, place));

@@ -51,6 +51,7 @@ private:
     float level_ = 0.0f;  ///< The car's height, smoothed.
     float pace_ = 0.0f;   ///< From 0 at rest to 1 when fast, smoothed.
     float room_ = 1.0f;   ///< The share of the way out to the camera's place that is free of walls.
+    float under_ = 0.0f;  ///< From 0, up at its place, to 1, low under an overhang.
     float orbit_ = 0.0f;  ///< Degrees.
     float sinceDrag_ = 0.0f;
     std::vector<RayHit> hits_;
