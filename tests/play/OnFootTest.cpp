@@ -117,6 +117,29 @@ TEST_F(OnFoot, RunningDownTheCoastRoadHeMeetsTheDocksRailingsAndNotTheSea) {
     EXPECT_FALSE(Player().states.inWater) << PlayerPosition();
 }
 
+TEST_F(OnFoot, FromTheTopOfASlipwayHeMeetsARailingAndNotTheSeaBesideIt) {
+    using Content::City::SpotIn, Content::City::Venue;
+    StartGame({.savePoint = 3, .emptyStreets = true});
+    // Across the landing at the top of each slipway, and across the top of its ramp, away from the quay, towards the
+    // water that lies between the slipway and the coast road's wall, some 4 m below the landing.
+    const struct {
+        Venue venue;
+        float slipway, water;
+    } kSlipways[] = {{Venue::Docks, -141.7f, -150.0f}, {Venue::Docks, 141.7f, 150.0f}, {Venue::Marina, 46.7f, 54.0f}};
+    for (const auto& [venue, slipway, water] : kSlipways) {
+        SCOPED_TRACE(slipway);
+        for (const float along : {1.5f, 3.4f, 6.0f}) {
+            SCOPED_TRACE(along);
+            PutPlayerAt(SpotIn(venue, {slipway, 0, along}));
+            pilot.Wait(0.5f);
+            ASSERT_FALSE(Player().states.inWater);
+            EXPECT_FALSE(pilot.WalkTo(SpotIn(venue, {water, 0, along}).position,
+                                      {.within = 1.0f, .seconds = 5, .straight = true}));
+            EXPECT_FALSE(Player().states.inWater) << PlayerPosition();
+        }
+    }
+}
+
 TEST_F(OnFoot, ASwimmerBesideTheDocksComesUpASlipwayOntoTheQuay) {
     using Content::City::SpotIn, Content::City::Venue;
     StartGame({.savePoint = 3, .emptyStreets = true});

@@ -41,4 +41,9 @@ void QuayWall(Site& site, Vec3 from, Vec3 to);
 /// A landing at `top` and a ramp that leads down from it along +z, for swimmers.
 void Slipway(Site& site, const Pose& top);
 
+/// A slipway's landing runs this far either side of its top, and its ramp on to `kSlipwayRun`, `kSlipwayDrop` lower.
+inline constexpr float kSlipwayLanding = 2.0f;
+inline constexpr float kSlipwayRun = 19.0f;
+inline constexpr float kSlipwayDrop = 5.4f;
+
 }  // namespace Corvid::Content::City

@@ -192,8 +192,9 @@ void QuayWall(Site& site, Vec3 from, Vec3 to) {
 }
 
 void Slipway(Site& site, const Pose& top) {
-    constexpr float kLanding = 2.0f, kRun = 19.0f, kDrop = 5.4f, kHalf = kSlipWidth * 0.5f;
-    const Outline side{{-kLanding, 0}, {kLanding, 0}, {kRun, -kDrop}, {-kLanding, -kDrop}};
+    constexpr float kHalf = kSlipWidth * 0.5f;
+    const Outline side{
+        {-kSlipwayLanding, 0}, {kSlipwayLanding, 0}, {kSlipwayRun, -kSlipwayDrop}, {-kSlipwayLanding, -kSlipwayDrop}};
     site.Within(top, [&] {
         const std::size_t mark = site.close.Mark();
         site.close.Paint(kQuayStone.Shaded(0.92f)).ExtrudeX(side, -kHalf, kHalf);

@@ -13,7 +13,8 @@ constexpr float kJettyLevel = kWaterline + 0.7f;
 /// Made ground that juts out from the coast road, with a slipway on its right, and on its left as well if `bothSides`.
 /// It starts under the pavement, whose edge need not be straight. A railing runs along each side, open only onto the
 /// top of a slipway, so that he does not walk off into the water beside the coast road's railing, and a swimmer who
-/// comes up a slipway steps onto the quay.
+/// comes up a slipway steps onto the quay. The slipway's own far side is railed too, along its landing and the top of
+/// its ramp, which stand nearly as high above the water as the quay.
 void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size, bool bothSides) {
     constexpr float kTuck = 3.5f, kBelowPavement = -0.03f, kInset = 0.15f;
     // The middle of its landing, which is 4 m long and starts under the pavement, so that no gap is left between them.
@@ -27,7 +28,17 @@ void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size, bool bothSide
         const float edge = size.x * 0.5f * side, rail = edge - side * kInset;
         const bool slipway = side > 0.0f || bothSides;
         // Level with the quay: a lip of a centimetre is enough to stop him stepping across.
-        if (slipway) Slipway(site, At({edge + side * kSlipway.x, kBelowPavement, kSlipway.y}));
+        if (slipway) {
+            Slipway(site, At({edge + side * kSlipway.x, kBelowPavement, kSlipway.y}));
+            // On down the top of the ramp in two lengths, since a length holds him only as high as its middle stands.
+            const float far = edge + side * 2.0f * kSlipway.x, ramp = kSlipway.y + kSlipwayLanding;
+            const float fall = kSlipwayDrop / (kSlipwayRun - kSlipwayLanding);
+            Fence(site, Fencing::Railing,
+                  {{far, 0, kSlipway.y - kSlipwayLanding * 0.5f},
+                   {far, 0, ramp},
+                   {far, -2.0f * fall, ramp + 2.0f},
+                   {far, -4.0f * fall, ramp + 4.0f}});
+        }
         Fence(site, Fencing::Railing, {{rail, 0, slipway ? kSlipway.y + 2.0f : 0.0f}, {rail, 0, size.y}});
     }
 }
