@@ -220,8 +220,11 @@ void BodyProxy::StopShortOfWalls() {
     // The face that leads is across the two axes that lie most nearly across the move.
     const int ahead = along.absolute().maxAxis();
     const int across[2] = {(ahead + 1) % 3, (ahead + 2) % 3};
-    int counts[2];
-    for (int i = 0; i < 2; ++i) counts[i] = std::max(1, CeilToInt(half[across[i]] / radius));
+    // A row along the face's longer side, at the middle of its shorter one: what slips past the middle is a post
+    // that meets a corner, and a post stands across the whole of the shorter side. Each ball is a cast a step.
+    const int row = half[across[0]] >= half[across[1]] ? 0 : 1;
+    int counts[2] = {1, 1};
+    counts[row] = std::max(1, CeilToInt(half[across[row]] / radius));
 
     float allowed = move.Length();
     const PhysicsWorld& world = PhysicsWorld::Get();
