@@ -51,6 +51,14 @@ protected:
         return worst;
     }
 
+    /// How far an upright post of `width` at `post` reaches into the vehicle's outline, seen from above: 0 outside it.
+    float DepthOf(Vec3 post, float width, Vec3 outline) const {
+        const Vec3 at = vehicle->WorldPose().ToInner(post);
+        const float across = 0.5f * (outline.x + width) - std::abs(at.x);
+        const float along = 0.5f * (outline.z + width) - std::abs(at.z);
+        return std::max(std::min(across, along), 0.0f);
+    }
+
     Ref<Object> vehicle;
 };
 

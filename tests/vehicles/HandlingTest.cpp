@@ -130,6 +130,30 @@ TEST_F(Car, TakesNoGroundFromTheFaceOfAStep) {
     }
 }
 
+// A lamp post that meets a front corner at speed stops it or turns it aside: it neither passes through the body nor
+// throws it into the air.
+TEST_F(Car, MeetsALampPostWithACorner) {
+    const Vec3 size = HandlingOf(CarKind::Sports).size;
+    for (const float side : {-0.65f, 0.65f}) {
+        Take(CarKind::Sports, {side * 40, 0, 0});
+        SpeedUpTo(110);
+        const Vec3 post = vehicle->Position() + vehicle->Forward() * 15 + vehicle->Right() * side;
+        Block(post + kUp * 3.5f, {0.25f, 7, 0.25f});
+        float deepest = 0.0f, highest = 0.0f, steepest = 0.0f;
+        RunUntil(
+            [&] {
+                deepest = std::max(deepest, DepthOf(post, 0.25f, size));
+                highest = std::max(highest, vehicle->Position().y);
+                steepest = std::max(steepest, Tilt());
+                return false;
+            },
+            3);
+        EXPECT_LT(deepest, 0.3f) << side;
+        EXPECT_LT(highest, 0.3f) << side;
+        EXPECT_LT(steepest, 15.0f) << side;
+    }
+}
+
 TEST_F(Car, BrakesBeforeItReverses) {
     Take(CarKind::Saloon);
     SpeedUpTo(40);

@@ -117,6 +117,24 @@ TEST_F(Bodies, ASweptOneStopsAtAThinWall) {
     EXPECT_NEAR(log.relativeVelocity.z, -170.0f, 1.0f);
 }
 
+// A post in the path of a corner, far from the middle of its leading face.
+TEST_F(Bodies, ASweptOneStopsAtAThinPostThatMeetsItsCorner) {
+    for (const float side : {-0.8f, 0.8f}) {
+        Object& post = Box("post", At({side, 0, 20}), {0.25f, 4, 0.25f});
+        Object& slab = Box("slab", At({0, 0, 0}), {2, 0.7f, 4.4f});
+        Body& body = slab.Add<Body>({.mass = 1300, .useGravity = false, .swept = true});
+        body.SetVelocity({0, 0, 30});
+        float farthest = 0.0f;
+        for (int step = 0; step < 60; ++step) {
+            Steps(1);
+            farthest = std::max(farthest, slab.Position().z + 2.2f);
+        }
+        EXPECT_LT(farthest, 20.2f) << side;
+        slab.Destroy();
+        post.Destroy();
+    }
+}
+
 TEST_F(Bodies, NestedKinematicOnesRideAlongAndDynamicOnesGoTheirOwnWay) {
     Floor();
     Body& dropped = Crate("dropped", {5, 0.5f, 0});

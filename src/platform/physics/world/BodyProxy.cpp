@@ -200,8 +200,10 @@ void BodyProxy::WritePose() {
     pose_ = owner.Self().WorldPose();
 }
 
-/// Bullet sweeps no compounds. This casts a small ball ahead of the largest collider and cuts the step's move short at
-/// a wall, with the velocity kept, so that the next step meets the wall at full speed.
+/// Bullet sweeps no compounds. This casts small balls ahead of the largest collider and cuts the step's move short at
+/// a wall, with the velocity kept, so that the next step meets the wall at full speed. The balls stand side by side
+/// across the collider's leading face: one down its middle alone let a post that met a corner of it through, deep
+/// enough that pushing the two apart again threw the body into the air.
 void BodyProxy::StopShortOfWalls() {
     if (colliders_.empty()) return;
     const ColliderProxy& main = *std::ranges::max(solids_.empty() ? colliders_ : solids_, {},
@@ -212,19 +214,42 @@ void BodyProxy::StopShortOfWalls() {
     if (move.Length() < radius) return;
 
     const Vec3 direction = move.Normalized();
-    const btVector3 along = ToBullet(direction) * main.placed.transform.getBasis();
-    const float lead =
-        static_cast<const btConvexShape&>(*main.shape).localGetSupportingVertex(along).dot(along) - radius;
-    const Ray ray{FromBullet(main.placed.transform.getOrigin()), direction, move.Length() + lead};
+    const btMatrix3x3& basis = main.placed.transform.getBasis();
+    const btVector3 along = ToBullet(direction) * basis;
+    const float reach = static_cast<const btConvexShape&>(*main.shape).localGetSupportingVertex(along).dot(along);
+    // The face that leads is across the two axes that lie most nearly across the move.
+    const int ahead = along.absolute().maxAxis();
+    const int across[2] = {(ahead + 1) % 3, (ahead + 2) % 3};
+    // A row along the face's longer side, at the middle of its shorter one: what slips past the middle is a post
+    // that meets a corner, and a post stands across the whole of the shorter side. Each ball is a cast a step.
+    const int row = half[across[0]] >= half[across[1]] ? 0 : 1;
+    int counts[2] = {1, 1};
+    counts[row] = std::max(1, CeilToInt(half[across[row]] / radius));
+
     float allowed = move.Length();
     const PhysicsWorld& world = PhysicsWorld::Get();
-    world.CastSphere(ray, radius, world.dynamics.LayersMeeting(main.layer), Triggers::Ignore, [&](const RayHit& hit) {
-        const BodyProxy* other = ColliderProxy::Of(*hit.collider).body;
-        if (other == this || Dot(hit.normal, direction) > -kHeadOn) return;
-        // What moves along with it is no wall.
-        if (other && Dot(other->velocityBeforeStep, direction) > kSleepSpeed) return;
-        allowed = std::min(allowed, (hit.distance > lead ? hit.distance - lead : hit.distance) + kBite);
-    });
+    const Vec3 centre = FromBullet(main.placed.transform.getOrigin());
+    for (int a = 0; a < counts[0]; ++a) {
+        for (int b = 0; b < counts[1]; ++b) {
+            btVector3 offset{0, 0, 0};
+            const int steps[2] = {a, b};
+            for (int i = 0; i < 2; ++i) {
+                const float span = half[across[i]] - radius;
+                offset[across[i]] = counts[i] > 1 ? span * (2.0f * steps[i] / (counts[i] - 1) - 1.0f) : 0.0f;
+            }
+            const Vec3 start = centre + FromBullet(basis * offset);
+            const float lead = reach - offset.dot(along) - radius;
+            const Ray ray{start, direction, move.Length() + lead};
+            world.CastSphere(
+                ray, radius, world.dynamics.LayersMeeting(main.layer), Triggers::Ignore, [&](const RayHit& hit) {
+                    const BodyProxy* other = ColliderProxy::Of(*hit.collider).body;
+                    if (other == this || Dot(hit.normal, direction) > -kHeadOn) return;
+                    // What moves along with it is no wall.
+                    if (other && Dot(other->velocityBeforeStep, direction) > kSleepSpeed) return;
+                    allowed = std::min(allowed, (hit.distance > lead ? hit.distance - lead : hit.distance) + kBite);
+                });
+        }
+    }
     rigid.getWorldTransform().getOrigin() -= ToBullet(direction * (move.Length() - allowed));
 }
 
