@@ -31,13 +31,14 @@ void Apron(Site& site, MeshBuilder& sheet, Color color, Vec2 size, bool bothSide
         if (slipway) {
             Slipway(site, At({edge + side * kSlipway.x, kBelowPavement, kSlipway.y}));
             // On down the top of the ramp in two lengths, since a length holds him only as high as its middle stands.
+            constexpr float kLength = 2.0f;  ///< Metres of railing down the ramp in each length.
             const float far = edge + side * 2.0f * kSlipway.x, ramp = kSlipway.y + kSlipwayLanding;
             const float fall = kSlipwayDrop / (kSlipwayRun - kSlipwayLanding);
             Fence(site, Fencing::Railing,
                   {{far, 0, kSlipway.y - kSlipwayLanding * 0.5f},
                    {far, 0, ramp},
-                   {far, -2.0f * fall, ramp + 2.0f},
-                   {far, -4.0f * fall, ramp + 4.0f}});
+                   {far, -kLength * fall, ramp + kLength},
+                   {far, -2.0f * kLength * fall, ramp + 2.0f * kLength}});
         }
         Fence(site, Fencing::Railing, {{rail, 0, slipway ? kSlipway.y + 2.0f : 0.0f}, {rail, 0, size.y}});
     }

@@ -15,7 +15,9 @@ namespace {
 using namespace Theme;
 
 constexpr float kRowPitch = 30.0f;
-constexpr float kColumn = 104.0f;  ///< Where the keys or symbols end.
+constexpr float kColumn = 104.0f;   ///< Where the keys or symbols end.
+constexpr float kFirstTip = 56.0f;  ///< Below the title.
+constexpr float kCardWidth = 356.0f;
 
 struct Tip {
     const char* keys;
@@ -52,7 +54,7 @@ void AddTips(Object& card) {
     Object& keys = KeysOnly(Box(card, "By keys"));
     Object& touch = TouchOnly(Box(card, "By touch"));
     const Style style = kBody.Sized(18.0f).Left();
-    float top = 56.0f;
+    float top = kFirstTip;
     for (const Tip& tip : kTips) {
         KeyHint(keys, tip.keys, {0.0f, 1.0f}, {kColumn - kGap, -top - kRowPitch / 2.0f}).Need<Widget>().pivot.x = 1.0f;
         Label(keys, "Tip", TopLeft({kColumn, top}, {240.0f, kRowPitch}), tip.byKeys, style);
@@ -66,14 +68,14 @@ void AddTips(Object& card) {
 
 void AddHelp(const HudOwners& owners) {
     // The game goes on beside it, so that each control can be tried as it is read.
-    Object& card = Plate(*owners.hub.TPS_UI, "Help", Top(16.0f, {356.0f, 392.0f}), kPanel, kPanelRadius).Self();
+    Object& card = Plate(*owners.hub.TPS_UI, "Help", Top(16.0f, {kCardWidth, 392.0f}), kPanel, kPanelRadius).Self();
     SlideIn(card, {0.0f, 40.0f}).SetActive(false);
     Label(card, "Title", TopBand(16.0f, 40.0f, kMargin), "Welcome to Corvid City",
           kHeading.Sized(26.0f).In(kAccent).Left());
     AddTips(card);
     // Without it a newcomer closes the card not knowing where his first work is.
-    const float below = 56.0f + kRowPitch * static_cast<float>(std::size(kTips)) + 6.0f;
-    Label(card, "Work", TopLeft({kMargin, below}, {356.0f - 2.0f * kMargin, 40.0f}),
+    const float below = kFirstTip + kRowPitch * static_cast<float>(std::size(kTips)) + 0.5f * kGap;
+    Label(card, "Work", TopLeft({kMargin, below}, {kCardWidth - 2.0f * kMargin, 40.0f}),
           "Work waits in the glowing rings. Find their badges on the map.",
           kBody.Sized(17.0f).In(kAccent).Left().Wrapped());
 
