@@ -7,11 +7,13 @@
 #include "core/weapons/VehicleHit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Image.h"
 #include "population/police/PoliceLight.h"
 #include "support/GameTest.h"
 #include "vehicles/craft/CraftControls.h"
 #include "vehicles/craft/Tank.h"
 #include "vehicles/entry/CarComponents.h"
+#include "vehicles/entry/DriveVehicle.h"
 
 namespace Corvid {
 namespace {
@@ -115,9 +117,20 @@ TEST_F(Parked, APoliceCarsSirenAnswersItsButtonAndStopsWhenHeLeaves) {
     PutPlayerAt(places.tankField.player);
     Object& car = Instantiate(CarTemplate(CarKind::Police), places.tankField.player.ToOuter({0, 0, 8}));
     const PoliceLight& bar = *car.Need<CarComponents>().policeLight;
-    ASSERT_TRUE(chauffeur.GetIn(car) && pilot.Tap("Siren"));
+    ASSERT_TRUE(chauffeur.GetIn(car));
+    const Image& button = Player().Self().Need<DriveVehicle>().migalkaBtn->Need<Image>();
+    pilot.Frame();
+    const Color dark = button.color;
+    ASSERT_TRUE(pilot.Tap("Siren"));
     pilot.Wait(0.5f);
     EXPECT_TRUE(bar.work && bar.Self().Need<AudioSource>().IsPlaying());
+    EXPECT_NE(button.color, dark) << "the button shows the siren is on";
+    ASSERT_TRUE(pilot.Tap("Siren"));
+    pilot.Wait(0.5f);
+    EXPECT_FALSE(bar.work);
+    EXPECT_EQ(button.color, dark);
+    ASSERT_TRUE(pilot.Tap("Siren"));
+    pilot.Wait(0.5f);
     ASSERT_TRUE(chauffeur.GetOut());
     EXPECT_FALSE(bar.work || bar.Self().Need<AudioSource>().IsPlaying());
 }

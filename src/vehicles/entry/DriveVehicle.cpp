@@ -236,6 +236,10 @@ void DriveVehicle::LightOffOn() {
     if (pl_) pl_->LightOnOff();
 }
 
+bool DriveVehicle::SirenOn() const {
+    return pl_ && pl_->work;
+}
+
 void DriveVehicle::PutSirenAway() {
     if (pl_) pl_->LightOff();
     pl_ = nullptr;

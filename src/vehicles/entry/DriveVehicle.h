@@ -83,6 +83,8 @@ public:
 
     /// For the siren button.
     void LightOffOn();
+    /// Whether the bound police car's light bar and siren are on.
+    bool SirenOn() const;
 
     /// True is on foot, and false seated.
     void ComponentsStatus(bool active);

@@ -34,6 +34,21 @@ constexpr Doorway kDoorways[] = {
      GameManager::LeaveBoat},
 };
 
+/// Lights the siren button while the siren sounds, so that a tap shows what it did.
+class SirenLamp : public Component {
+public:
+    Ref<DriveVehicle> driver;
+    Ref<Image> face;
+    Ref<Text> icon;
+
+private:
+    void OnLateFrame() override {
+        const bool on = driver->SirenOn();
+        face->color = on ? kArmour : kPanel;
+        icon->color = on ? kPanel : kArmour;
+    }
+};
+
 Button& Hidden(Button& button) {
     button.Self().SetActive(false);
     return button;
@@ -75,6 +90,10 @@ void AddPrompts(const HudOwners& owners, Hud& hud) {
     auto& driver = owners.player.Self().Need<DriveVehicle>();
     Button& siren = IconButton(*hub.Car_UI, "Siren", kSirenPlace, Symbol::kPolice, {kPanel, kArmour});
     driver.migalkaBtn = Hidden(WithKey(OnClick(siren, driver, &DriveVehicle::LightOffOn), "h")).Self();
+    auto& lamp = siren.Self().Add<SirenLamp>();
+    lamp.driver = driver;
+    lamp.face = siren.Self().Need<Image>();
+    lamp.icon = siren.Self().Find("Icon")->Need<Text>();
 }
 
 }  // namespace Corvid::Content::HudParts
