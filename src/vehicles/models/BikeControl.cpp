@@ -3,6 +3,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
+#include "population/traffic/AIVehicle.h"
 #include "vehicles/models/Skidmarks.h"
 
 namespace Corvid {
@@ -31,6 +32,9 @@ constexpr float kLoudestSqueal = 0.5f;
 
 constexpr float kSteepestPitch = 32.0f;  ///< Degrees.
 constexpr float kFastestSpin = 2.4f;     ///< Radians a second.
+
+constexpr float kPaddleBelowSpeed = 3.0f;
+constexpr float kPaddleSpin = 1.0f;  ///< Radians a second, at full lock.
 
 constexpr float kGroundAngularDrag = 10.0f;
 constexpr float kAirAngularDrag = 1.0f;
@@ -102,6 +106,14 @@ void BikeControl::BeginStep() {
     if (crash) return;
     MyBody().SetCentreOfMass(bikeSetting.shiftCentre);
     TameKnocks();
+    Paddle();
+}
+
+/// At a standstill he turns it round with his feet, so that he can get it out of a corner that he has ridden it into.
+void BikeControl::Paddle() {
+    if (speed > kPaddleBelowSpeed || steer == 0.0f || AIVScript->vehicleStatus != VehicleStatus::Player) return;
+    if (!wheels_[0].collider->IsGrounded() && !wheels_[1].collider->IsGrounded()) return;
+    MyBody().SetAngularVelocity(MyBody().AngularVelocity().WithY(steer * kPaddleSpin));
 }
 
 /// The rider cannot fall off, so a knock must neither spin him round nor leave him standing up a wall.
