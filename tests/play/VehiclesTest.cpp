@@ -204,5 +204,19 @@ TEST_F(Vehicles, AFreeBikeLeftBehindStandsInItsPlaceAgainWhenHeComesBack) {
     EXPECT_NE(FreeVehicleOn(places.bike), nullptr);
 }
 
+// Nothing clears away a helicopter that he has set down somewhere. Once he is far from it, it is back on its pad.
+TEST_F(Vehicles, AHelicopterLeftFarOffIsBackOnItsPadWhenHeReturns) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
+    const Vec3 goal = places.tankField.area.pose.position;
+    ASSERT_TRUE(chauffeur.FlyThrough(places.helicopter.position.WithY(100)));
+    ASSERT_TRUE(chauffeur.FlyThrough(goal.WithY(100)));
+    ASSERT_TRUE(chauffeur.LandAt(goal));
+    ASSERT_TRUE(chauffeur.GetOut());
+    ASSERT_GT(Distance(goal, places.helicopter.position), 200.0f);
+    ASSERT_TRUE(pilot.WalkTo(places.helicopter.ToOuter({0, 0, -12}), {.within = 8, .seconds = 300, .sprint = true}));
+    EXPECT_FALSE(vehicle);
+    EXPECT_NE(FreeVehicleOn(places.helicopter), nullptr);
+}
+
 }  // namespace
 }  // namespace Corvid

@@ -48,8 +48,8 @@ bool VehicleStand::IsLost(const Object& left) const {
     if (left.IsDoomed() || GameManager::instance->player->IsWithin(left)) return false;
     if (Distance(left.Position(), Self().Position()) < kAway) return false;
     if (SquaredDistanceToPlayer(left.Position()) < Square(lostDistance)) return false;
-    const auto* body = left.GetInChildren<MeshRenderer>();
-    return !(body && body->IsSeen());
+    return std::ranges::none_of(left.GetAllInChildren<MeshRenderer>(),
+                                [](const MeshRenderer* part) { return part->IsSeen(); });
 }
 
 bool VehicleStand::IsFree() const {
