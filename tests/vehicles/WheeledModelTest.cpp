@@ -126,12 +126,13 @@ TEST_F(Bike, IsNeverWedgedAcrossAGardenGateThatItSkidsInto) {
             garden.emplace_back(Block(gate.ToOuter({0, 2, 8}), {20, 4, 1}, gate.rotation));
             Pedals(1);
             Seconds(2);
-            Pedals(0);
-            Seconds(1);
-            Pedals(-1, 1);
-            Seconds(4);
-            EXPECT_GT(Kmh(), 5.0f) << "stuck at " << gate.ToInner(vehicle->Position()) << ", turned "
-                                   << Angle(vehicle->Forward().Flat(), gate.Forward());
+            // He turns the bars full over to bring it round, then backs it out whichever way it faces.
+            Pedals(0, 1);
+            Seconds(1.5f);
+            Pedals(-1);
+            Seconds(3);
+            const Vec3 at = gate.ToInner(vehicle->Position());
+            EXPECT_GT(std::abs(at.z), hedge.thickness) << "still in the gate at " << at;
             for (const Ref<Object>& part : garden) part->Destroy();
         }
     }

@@ -34,7 +34,7 @@ constexpr float kSteepestPitch = 32.0f;  ///< Degrees.
 constexpr float kFastestSpin = 2.4f;     ///< Radians a second.
 
 constexpr float kPaddleBelowSpeed = 3.0f;
-constexpr float kPaddleSpin = 1.0f;  ///< Radians a second, at full lock.
+constexpr float kPaddleTurn = 60.0f;  ///< Degrees a second, at full lock.
 
 constexpr float kGroundAngularDrag = 10.0f;
 constexpr float kAirAngularDrag = 1.0f;
@@ -113,7 +113,11 @@ void BikeControl::BeginStep() {
 void BikeControl::Paddle() {
     if (speed > kPaddleBelowSpeed || steer == 0.0f || AIVScript->vehicleStatus != VehicleStatus::Player) return;
     if (!wheels_[0].collider->IsGrounded() && !wheels_[1].collider->IsGrounded()) return;
-    MyBody().SetAngularVelocity(MyBody().AngularVelocity().WithY(steer * kPaddleSpin));
+    // Turned, as the tyres would hold it fast against a push, as they hold a parked bike; and spun along with that, so
+    // that what it is pressed against lets it slide round.
+    const float rate = steer * kPaddleTurn;
+    Self().Turn(Quat::Yaw(rate * Time::Delta()));
+    MyBody().SetAngularVelocity(MyBody().AngularVelocity().WithY(rate * kDegToRad));
 }
 
 /// The rider cannot fall off, so a knock must neither spin him round nor leave him standing up a wall.
