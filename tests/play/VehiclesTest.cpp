@@ -4,6 +4,8 @@
 #include "autopilot/vehicles/HeldKeys.h"
 #include "autopilot/vehicles/VehicleAt.h"
 #include "content/city/Places.h"
+#include "core/weapons/VehicleHit.h"
+#include "platform/scene/Find.h"
 #include "support/PlayTest.h"
 #include "vehicles/craft/HelicopterController.h"
 #include "vehicles/models/BikeControl.h"
@@ -133,6 +135,87 @@ TEST_F(Vehicles, HeRunsTheBoatOutToSea) {
     const Vec3 goal = places.boat.ToOuter(kForward * 100);
     ASSERT_TRUE(chauffeur.SailThrough(goal));
     LeaveNear(goal);
+}
+
+/// What stands on `place` now, if it is not a wreck.
+Object* FreeVehicleOn(const Pose& place) {
+    for (Object* root : RootObjects()) {
+        if (root->Get<VehicleHit>() && Distance(root->Position(), place.position) < 1) return root;
+    }
+    return nullptr;
+}
+
+// A free vehicle blown up is not gone for good: once he has gone away and its wreck is cleared, another stands in its
+// place. The helicopter from the pad is the one that the flying errand needs.
+TEST_F(Vehicles, AWreckedFreeVehicleComesBackToItsPlaceOnceHeHasGoneAway) {
+    struct Case {
+        const char* name;
+        const Pose& place;
+        int nearSave, farSave;
+    };
+    for (const Case& c : {Case{"helicopter", places.helicopter, 4, 0}, Case{"taxi", places.taxi, 0, 4}}) {
+        SCOPED_TRACE(c.name);
+        StartGame({.savePoint = c.nearSave, .emptyStreets = true});
+        const Ref<Object> first = FreeVehicleOn(c.place);
+        ASSERT_TRUE(first);
+        first->Need<VehicleHit>().HitVehicle(1e6f, &Player(), Fraction::Friend, true);
+        pilot.Wait(0.1f);
+        EXPECT_FALSE(first);
+        const Ref<Object> wreck = FindByName("Wreck");
+        ASSERT_TRUE(wreck);
+        EXPECT_LT(Distance(wreck->Position(), c.place.position), 3.0f);
+
+        const auto walkTo = [&](int save) {
+            ASSERT_TRUE(pilot.WalkTo(Progress().respawnPoints.at(save)->Position(),
+                                     {.within = 8, .seconds = 240, .sprint = true}));
+        };
+        ASSERT_NO_FATAL_FAILURE(walkTo(c.farSave));
+        bool intoTheWreck = false;
+        pilot.Until(
+            [&] {
+                intoTheWreck |= wreck && FreeVehicleOn(c.place);
+                return !wreck && FreeVehicleOn(c.place);
+            },
+            30);
+        EXPECT_FALSE(intoTheWreck);
+        ASSERT_NO_FATAL_FAILURE(walkTo(c.nearSave));
+        const Object* again = FreeVehicleOn(c.place);
+        ASSERT_NE(again, nullptr) << "it never came back";
+        EXPECT_LT(Angle(again->Up(), kUp), 5.0f);
+        EXPECT_LT(Angle(again->Forward(), c.place.Forward()), 5.0f);
+    }
+}
+
+// One ridden off and left somewhere is lost once he is far from it; then it stands in its place again.
+TEST_F(Vehicles, AFreeBikeLeftBehindStandsInItsPlaceAgainWhenHeComesBack) {
+    StartGame({.savePoint = 0, .emptyStreets = true});
+    const Ref<Object> bike = FreeVehicleOn(places.bike);
+    ASSERT_TRUE(bike);
+    ASSERT_TRUE(chauffeur.GetIn(*bike));
+    ASSERT_TRUE(chauffeur.Follow({bike->ToWorld(kForward * 20)}));
+    ASSERT_TRUE(chauffeur.GetOut());
+    const auto walkTo = [&](int save) {
+        return pilot.WalkTo(Progress().respawnPoints.at(save)->Position(),
+                            {.within = 8, .seconds = 240, .sprint = true});
+    };
+    ASSERT_TRUE(walkTo(4));
+    ASSERT_TRUE(walkTo(0));
+    EXPECT_FALSE(bike);
+    EXPECT_NE(FreeVehicleOn(places.bike), nullptr);
+}
+
+// Nothing clears away a helicopter that he has set down somewhere. Once he is far from it, it is back on its pad.
+TEST_F(Vehicles, AHelicopterLeftFarOffIsBackOnItsPadWhenHeReturns) {
+    ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
+    const Vec3 goal = places.tankField.area.pose.position;
+    ASSERT_TRUE(chauffeur.FlyThrough(places.helicopter.position.WithY(100)));
+    ASSERT_TRUE(chauffeur.FlyThrough(goal.WithY(100)));
+    ASSERT_TRUE(chauffeur.LandAt(goal));
+    ASSERT_TRUE(chauffeur.GetOut());
+    ASSERT_GT(Distance(goal, places.helicopter.position), 200.0f);
+    ASSERT_TRUE(pilot.WalkTo(places.helicopter.ToOuter({0, 0, -12}), {.within = 8, .seconds = 300, .sprint = true}));
+    EXPECT_FALSE(vehicle);
+    EXPECT_NE(FreeVehicleOn(places.helicopter), nullptr);
 }
 
 }  // namespace

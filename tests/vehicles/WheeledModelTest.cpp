@@ -1,4 +1,5 @@
 #include "DrivingTest.h"
+#include "content/city/model/Fittings.h"
 #include "content/vehicles/Handling.h"
 #include "platform/render/MeshRenderer.h"
 #include "population/traffic/AIVehicle.h"
@@ -97,6 +98,44 @@ TEST_F(Bike, PullsAwayAlikeAtAnyFrameRate) {
     }
     EXPECT_GT(kmh[0], 25.0f);
     EXPECT_NEAR(kmh[1], kmh[0], 0.05f * kmh[0]);
+}
+
+// Ridden at a garden's gate at 50 km/h and at a slant, it skids in or off a hedge's end. Wedged sideways across the
+// opening between both ends, it could be moved neither back nor round; now he turns it with his feet and backs out.
+TEST_F(Bike, IsNeverWedgedAcrossAGardenGateThatItSkidsInto) {
+    using namespace Content::City;
+    const FenceSize hedge = SizeOf(Fencing::Hedge);
+    constexpr float kLength = 8.0f;
+    int run = 0;
+    for (const float slant : {50.0f, 60.0f, 70.0f, 80.0f}) {
+        for (const float aside : {0.3f, 0.6f, 0.9f, 1.2f, 1.5f}) {
+            SCOPED_TRACE(testing::Message() << slant << " degrees, " << aside << " m aside");
+            Pedals(0);
+            vehicle->Destroy();
+            Park({200.0f * ++run, 0.0f, 0.0f});
+            SpeedUpTo(50);
+            // Its line meets the hedge `aside` from the middle of the gate, and the house stands behind.
+            const Pose gate =
+                At((vehicle->Position() + vehicle->Forward() * 8.0f).WithY(0), slant) * At({-aside, 0, 0});
+            std::vector<Ref<Object>> garden;
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 middle{side * 0.5f * (kGardenGate + kLength), 0.5f * hedge.height, 0};
+                garden.emplace_back(
+                    Block(gate.ToOuter(middle), {kLength, hedge.height, hedge.thickness}, gate.rotation));
+            }
+            garden.emplace_back(Block(gate.ToOuter({0, 2, 8}), {20, 4, 1}, gate.rotation));
+            Pedals(1);
+            Seconds(2);
+            // He turns the bars full over to bring it round, then backs it out whichever way it faces.
+            Pedals(0, 1);
+            Seconds(1.5f);
+            Pedals(-1);
+            Seconds(3);
+            const Vec3 at = gate.ToInner(vehicle->Position());
+            EXPECT_GT(std::abs(at.z), hedge.thickness) << "still in the gate at " << at;
+            for (const Ref<Object>& part : garden) part->Destroy();
+        }
+    }
 }
 
 TEST_F(Bike, ChangesGearByHandThroughNeutral) {

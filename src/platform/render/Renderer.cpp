@@ -1,20 +1,22 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sight.h"
 #include "platform/render/frame/View.h"
 
 namespace Platform {
 
-bool Renderer::IsSeen() const {
-    if (!IsLive()) return false;
-    const int layer = Self().Layer();
-    const Bounds bounds = WorldBounds();
+bool IsSeenAt(const Bounds& bounds, int layer, float drawDistance) {
     return std::ranges::any_of(RenderSystem::Get().cameras.Items(), [&](const Camera* camera) {
         if (!camera->gameplay || !Includes(camera->cullingMask, layer)) return false;
         const View& view = camera->ViewNow();
         return view.Overlaps(bounds) &&
                view.DistanceTo(bounds) < std::min(view.Range(layer), drawDistance * view.Zoom());
     });
+}
+
+bool Renderer::IsSeen() const {
+    return IsLive() && IsSeenAt(WorldBounds(), Self().Layer(), drawDistance);
 }
 
 void Renderer::OnEnable() {

@@ -3,6 +3,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
+#include "population/traffic/AIVehicle.h"
 #include "vehicles/models/Skidmarks.h"
 
 namespace Corvid {
@@ -31,6 +32,9 @@ constexpr float kLoudestSqueal = 0.5f;
 
 constexpr float kSteepestPitch = 32.0f;  ///< Degrees.
 constexpr float kFastestSpin = 2.4f;     ///< Radians a second.
+
+constexpr float kPaddleBelowSpeed = 3.0f;
+constexpr float kPaddleTurn = 60.0f;  ///< Degrees a second, at full lock.
 
 constexpr float kGroundAngularDrag = 10.0f;
 constexpr float kAirAngularDrag = 1.0f;
@@ -102,6 +106,18 @@ void BikeControl::BeginStep() {
     if (crash) return;
     MyBody().SetCentreOfMass(bikeSetting.shiftCentre);
     TameKnocks();
+    Paddle();
+}
+
+/// At a standstill he turns it round with his feet, so that he can get it out of a corner that he has ridden it into.
+void BikeControl::Paddle() {
+    if (speed > kPaddleBelowSpeed || steer == 0.0f || AIVScript->vehicleStatus != VehicleStatus::Player) return;
+    if (!wheels_[0].collider->IsGrounded() && !wheels_[1].collider->IsGrounded()) return;
+    // Turned, as the tyres would hold it fast against a push, as they hold a parked bike; and spun along with that, so
+    // that what it is pressed against lets it slide round.
+    const float rate = steer * kPaddleTurn;
+    Self().Turn(Quat::Yaw(rate * Time::Delta()));
+    MyBody().SetAngularVelocity(MyBody().AngularVelocity().WithY(rate * kDegToRad));
 }
 
 /// The rider cannot fall off, so a knock must neither spin him round nor leave him standing up a wall.

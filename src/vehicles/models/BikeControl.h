@@ -62,6 +62,7 @@ private:
     void TurnHandlebar();
     void Balance();
     void TameKnocks();
+    void Paddle();
     void BrakeWheel(WheelComponent& wheel);
     void Suspend(WheelComponent& wheel);
 

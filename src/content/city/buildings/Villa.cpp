@@ -75,12 +75,13 @@ void Garden(Site& site, const Lot& lot, float gate, float drive) {
     constexpr Fencing kFences[] = {Fencing::Pickets, Fencing::Pickets, Fencing::Hedge};
     const float left = 0.6f - lot.width * 0.5f;
     const Fencing fence = site.rng.Pick(kFences);
-    Fence(site, fence, {{gate - 1.0f, 0, 0.9f}, {left, 0, 0.9f}, {left, 0, 16.0f}});
-    Fence(site, fence, {{gate + 1.0f, 0, 0.9f}, {drive - 2.1f, 0, 0.9f}});
+    const float jamb = 0.5f * kGardenGate, post = gate + jamb + 0.4f;
+    Fence(site, fence, {{gate - jamb, 0, 0.9f}, {left, 0, 0.9f}, {left, 0, 16.0f}});
+    Fence(site, fence, {{gate + jamb, 0, 0.9f}, {drive - 2.1f, 0, 0.9f}});
     if (lot.openRight) Fence(site, fence, {{-left, 0, 0.9f}, {-left, 0, lot.depth - 1.0f}});
     site.Patch(kPaving, Footprint(gate - 0.7f, gate + 0.7f, -0.3f, kFrontGarden));
-    site.close.Paint(kWood).Box({gate + 1.4f, 0.55f, 0.3f}, {0.1f, 1.1f, 0.1f});
-    site.close.Paint(site.rng.Pick(kDoors)).Box({gate + 1.4f, 1.2f, 0.3f}, {0.26f, 0.26f, 0.5f});
+    site.close.Paint(kWood).Box({post, 0.55f, 0.3f}, {0.1f, 1.1f, 0.1f});
+    site.close.Paint(site.rng.Pick(kDoors)).Box({post, 1.2f, 0.3f}, {0.26f, 0.26f, 0.5f});
     if (site.rng.Chance(0.55f)) site.Plant(site.rng.Pick(kTrees), {left + 2.5f, 0, 3.2f}, 0.85f);
     if (site.rng.Chance(0.75f)) site.Plant(site.rng.Pick(kTrees), {left + 4.0f, 0, lot.depth - 5.0f}, 1.25f);
     for (int i = 0; i < 4; ++i) Tuft(site, {site.rng.Range(left + 1.0f, gate - 1.5f), 0, site.rng.Range(1.8f, 5.0f)});

@@ -25,6 +25,16 @@ void Awning(Site& site, Vec2 top, float width, const Rect& cloth);
 
 enum class Fencing { Railing, Pickets, Netting, Hedge, Stone, Kerb };
 
+struct FenceSize {
+    float height;
+    float thickness;
+};
+
+FenceSize SizeOf(Fencing kind);
+
+/// The opening of a garden's gate, in its fence or hedge. A bike is a little longer.
+inline constexpr float kGardenGate = 2.0f;
+
 /// Solid, along a line of points on the ground.
 void Fence(Site& site, Fencing kind, const std::vector<Vec3>& line);
 

@@ -23,6 +23,11 @@ constexpr FenceKind kFences[] = {
 
 }  // namespace
 
+FenceSize SizeOf(Fencing kind) {
+    const FenceKind& fence = kFences[static_cast<int>(kind)];
+    return {fence.height, fence.thickness};
+}
+
 void Fence(Site& site, Fencing kind, const std::vector<Vec3>& line) {
     const FenceKind& fence = kFences[static_cast<int>(kind)];
     for (std::size_t i = 1; i < line.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "population/pools/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/craft/BoatController.h"
+#include "vehicles/entry/VehicleStand.h"
 
 namespace Corvid::Content {
 namespace {
@@ -37,8 +38,12 @@ Template Sturdy(CarKind kind, const VehicleOptions& options) {
     return [=](Object& root) { BuildCar(root, kind, options).health *= kSturdiness; };
 }
 
+/// One comes back to its place whenever the last is gone, so that a wreck does not shut the errands it is needed for.
 void Park(const Template& vehicle, const Pose& place) {
-    Instantiate(vehicle, place.position, place.rotation);
+    Object& stand = Object::Create("Vehicle stand", place);
+    auto& keeper = stand.Add<VehicleStand>();
+    keeper.vehicle = vehicle;
+    keeper.Park();
 }
 
 void ParkFreeVehicles(const City::Places& places) {
@@ -53,7 +58,7 @@ void ParkFreeVehicles(const City::Places& places) {
     Park(BikeTemplate(BikeKind::Cruiser, {.paint = kCruiserPaint, .disposal = Disposal::Kept}),
          places.bike * At(kBesideBike));
     Park(BuildHelicopter, places.helicopter);
-    Park([&](Object& root) { BuildBoat(root).waterLevel = places.boat.position.y; }, places.boat);
+    Park([level = places.boat.position.y](Object& root) { BuildBoat(root).waterLevel = level; }, places.boat);
 }
 
 }  // namespace
