@@ -62,6 +62,18 @@ TEST_F(Pickups, TakingOneTimePickupsLeavesTheOthersOnTheirKeys) {
     EXPECT_EQ(OneTimePlaces(), left);
 }
 
+TEST_F(Pickups, TurnWhereACameraCanDrawThemAndRestWhereNoneCan) {
+    Start();
+    const Template money = Content::PickupTemplate(Items::money, 5);
+    const Object& near = *Instantiate(money, kYard + kForward * 8).Find("Spinner");
+    const Object& far = *Instantiate(money, kYard + kRight * 1500).Find("Spinner");
+    Frames(2);
+    const Quat nearBefore = near.LocalRotation(), farBefore = far.LocalRotation();
+    Frames(3);
+    EXPECT_GT(Angle(near.LocalRotation(), nearBefore), 1.0f);
+    EXPECT_EQ(far.LocalRotation(), farBefore);
+}
+
 TEST_F(Pickups, OnlyDroppedOnesExpire) {
     Start();
     const Template money = Content::PickupTemplate(Items::money, 5);

@@ -15,6 +15,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/frame/View.h"
 
 namespace Corvid::Content {
 namespace {
@@ -44,10 +46,24 @@ constexpr Look kLooks[] = {
     {"Save point", BuildSaveDisk, Palette::kText, std::nullopt, 1.3f},
 };
 
-/// Spins its object, and lets it rise and sink.
+/// Whether a camera that shows `object`'s layer is within the distance at which pickups are drawn, with room for
+/// however far it may come in a frame.
+bool NearACamera(const Object& object) {
+    constexpr float kFrameTravel = 30.0f;  ///< Metres.
+    const Vec3 place = object.Position();
+    return std::ranges::any_of(RenderSystem::Get().cameras.Items(), [&](const Camera* camera) {
+        if (!Includes(camera->cullingMask, object.Layer())) return false;
+        const View& view = camera->ViewNow();
+        return DistanceSquared(view.Eye().position, place) < Square(kDrawDistance * view.Zoom() + kFrameTravel);
+    });
+}
+
+/// Spins its object, and lets it rise and sink. Its pose is one of the clock alone and is only seen, so where no
+/// camera can draw it, it is left as it is.
 class Hover : public Component {
     void OnFrame() override {
         constexpr float kTurnRate = 100.0f, kBobRate = 2.4f, kBob = 0.06f;
+        if (!NearACamera(Self())) return;
         const float time = Time::Now();
         Self().SetLocalPose({kUp * (kFloatHeight + kBob * std::sin(time * kBobRate)), Quat::Yaw(time * kTurnRate),
                              Self().LocalScale()});

@@ -117,10 +117,15 @@ TEST_F(Bodies, ASweptOneStopsAtAThinWall) {
     EXPECT_NEAR(log.relativeVelocity.z, -170.0f, 1.0f);
 }
 
-// A post in the path of a corner, far from the middle of its leading face.
+// A post in the path of a corner, far from the middle of its leading face; and a rail across the face above its
+// middle, which lies off the line of every ball's centre and is met by their width alone.
 TEST_F(Bodies, ASweptOneStopsAtAThinPostThatMeetsItsCorner) {
-    for (const float side : {-0.8f, 0.8f}) {
-        Object& post = Box("post", At({side, 0, 20}), {0.25f, 4, 0.25f});
+    const struct {
+        Vec3 centre, size;
+    } posts[] = {
+        {{-0.8f, 0, 20}, {0.25f, 4, 0.25f}}, {{0.8f, 0, 20}, {0.25f, 4, 0.25f}}, {{0, 0.2f, 20}, {3, 0.2f, 0.1f}}};
+    for (const auto& [centre, size] : posts) {
+        Object& post = Box("post", At(centre), size);
         Object& slab = Box("slab", At({0, 0, 0}), {2, 0.7f, 4.4f});
         Body& body = slab.Add<Body>({.mass = 1300, .useGravity = false, .swept = true});
         body.SetVelocity({0, 0, 30});
@@ -129,7 +134,7 @@ TEST_F(Bodies, ASweptOneStopsAtAThinPostThatMeetsItsCorner) {
             Steps(1);
             farthest = std::max(farthest, slab.Position().z + 2.2f);
         }
-        EXPECT_LT(farthest, 20.2f) << side;
+        EXPECT_LT(farthest, 20.2f) << centre.x << ", " << centre.y;
         slab.Destroy();
         post.Destroy();
     }

@@ -17,6 +17,13 @@ constexpr float kBareInertia = 0.1f;       ///< That of a ball a metre across, f
 constexpr float kSmallestInertia = 0.01f;  ///< Keeps slim ragdoll limbs from spinning up about their length.
 constexpr float kHeadOn = 0.5f;            ///< The cosine beyond which a surface is a wall in the way, not a ramp.
 constexpr float kBite = 0.05f;             ///< Metres that a swept body enters a wall, so that the next step finds it.
+constexpr float kGatherMargin = 0.01f;     ///< Metres around a sweep, far more than a ray's test of a box may err by.
+
+/// What lies about the sweep under way; kept from one to the next, so that a step allocates nothing.
+std::vector<ColliderIndex::Leaf>& SweptLeaves() {
+    static std::vector<ColliderIndex::Leaf> leaves;
+    return leaves;
+}
 
 Vec3 HalfSizeOf(const ColliderProxy& collider) {
     return BoundsOf(*collider.shape, btTransform::getIdentity()).HalfSize();
@@ -226,30 +233,49 @@ void BodyProxy::StopShortOfWalls() {
     int counts[2] = {1, 1};
     counts[row] = std::max(1, CeilToInt(half[across[row]] / radius));
 
-    float allowed = move.Length();
-    const PhysicsWorld& world = PhysicsWorld::Get();
     const Vec3 centre = FromBullet(main.placed.transform.getOrigin());
-    for (int a = 0; a < counts[0]; ++a) {
-        for (int b = 0; b < counts[1]; ++b) {
-            btVector3 offset{0, 0, 0};
-            const int steps[2] = {a, b};
-            for (int i = 0; i < 2; ++i) {
-                const float span = half[across[i]] - radius;
-                offset[across[i]] = counts[i] > 1 ? span * (2.0f * steps[i] / (counts[i] - 1) - 1.0f) : 0.0f;
-            }
-            const Vec3 start = centre + FromBullet(basis * offset);
-            const float lead = reach - offset.dot(along) - radius;
-            const Ray ray{start, direction, move.Length() + lead};
-            world.CastSphere(
-                ray, radius, world.dynamics.LayersMeeting(main.layer), Triggers::Ignore, [&](const RayHit& hit) {
-                    const BodyProxy* other = ColliderProxy::Of(*hit.collider).body;
-                    if (other == this || Dot(hit.normal, direction) > -kHeadOn) return;
-                    // What moves along with it is no wall.
-                    if (other && Dot(other->velocityBeforeStep, direction) > kSleepSpeed) return;
-                    allowed = std::min(allowed, (hit.distance > lead ? hit.distance - lead : hit.distance) + kBite);
-                });
+    struct Ball {
+        Ray ray;
+        float lead;
+    };
+    const auto ballAt = [&](int a, int b) {
+        btVector3 offset{0, 0, 0};
+        const int steps[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            const float span = half[across[i]] - radius;
+            offset[across[i]] = counts[i] > 1 ? span * (2.0f * steps[i] / (counts[i] - 1) - 1.0f) : 0.0f;
         }
-    }
+        const float lead = reach - offset.dot(along) - radius;
+        return Ball{{centre + FromBullet(basis * offset), direction, move.Length() + lead}, lead};
+    };
+    const auto forEachBall = [&](auto&& visit) {
+        for (int a = 0; a < counts[0]; ++a) {
+            for (int b = 0; b < counts[1]; ++b) visit(ballAt(a, b));
+        }
+    };
+
+    // The balls lie side by side, so the index is searched once for all of them.
+    Bounds swept;
+    forEachBall([&](const Ball& ball) {
+        swept.Grow(ball.ray.origin);
+        swept.Grow(ball.ray.At(ball.ray.length));
+    });
+    const PhysicsWorld& world = PhysicsWorld::Get();
+    std::vector<ColliderIndex::Leaf>& near = SweptLeaves();
+    const Vec3 margin = kOne * (radius + kGatherMargin);
+    world.GatherNear({swept.min - margin, swept.max + margin}, Triggers::Ignore, near);
+
+    float allowed = move.Length();
+    const LayerMask meets = world.dynamics.LayersMeeting(main.layer);
+    forEachBall([&](const Ball& ball) {
+        world.CastSphereAmong(near, ball.ray, radius, meets, [&](const RayHit& hit) {
+            const BodyProxy* other = ColliderProxy::Of(*hit.collider).body;
+            if (other == this || Dot(hit.normal, direction) > -kHeadOn) return;
+            // What moves along with it is no wall.
+            if (other && Dot(other->velocityBeforeStep, direction) > kSleepSpeed) return;
+            allowed = std::min(allowed, (hit.distance > ball.lead ? hit.distance - ball.lead : hit.distance) + kBite);
+        });
+    });
     rigid.getWorldTransform().getOrigin() -= ToBullet(direction * (move.Length() - allowed));
 }
 

@@ -67,21 +67,19 @@ public:
     template <class Visit>
     void CastSphere(const Ray& ray, float radius, LayerMask mask, Triggers sees, Visit&& visit) const {
         const RayProbe probe(ray);
-        const auto reaches = [&](const Bounds& bounds) {
-            return probe.Reaches({bounds.min - kOne * radius, bounds.max + kOne * radius}, ray.length);
-        };
-        index.Search(GroupsFor(sees), reaches, [&](const ColliderProxy& collider) {
-            if (!Includes(mask, collider.layer)) return;
-            ForEachPiece(collider.placed, [&](const PlacedShape& piece, int index) {
-                if (!probe.Reaches({piece.bounds.min - kOne * radius, piece.bounds.max + kOne * radius}, ray.length))
-                    return;
-                auto hit = Platform::CastSphere(ray, radius, piece);
-                if (!hit) return;
-                hit->collider = &collider.owner;
-                hit->piece = index;
-                visit(*hit);
-            });
-        });
+        const auto reaches = [&](const Bounds& bounds) { return SphereReaches(probe, ray, radius, bounds); };
+        index.Search(GroupsFor(sees), reaches,
+                     [&](const ColliderProxy& collider) { TrySphere(probe, ray, radius, mask, collider, visit); });
+    }
+
+    /// As CastSphere, with the same hits, for a sweep that lies within the box that `leaves` were gathered in.
+    template <class Visit>
+    void CastSphereAmong(std::span<const ColliderIndex::Leaf> leaves, const Ray& ray, float radius, LayerMask mask,
+                         Visit&& visit) const {
+        const RayProbe probe(ray);
+        for (const auto& [collider, bounds] : leaves) {
+            if (SphereReaches(probe, ray, radius, bounds)) TrySphere(probe, ray, radius, mask, *collider, visit);
+        }
     }
 
     static ColliderIndex::Groups GroupsFor(Triggers sees) {
@@ -105,6 +103,24 @@ private:
         nearest = hit;
         nearest->collider = &collider.owner;
         ray.length = hit->distance;
+    }
+
+    static bool SphereReaches(const RayProbe& probe, const Ray& ray, float radius, const Bounds& bounds) {
+        return probe.Reaches({bounds.min - kOne * radius, bounds.max + kOne * radius}, ray.length);
+    }
+
+    template <class Visit>
+    static void TrySphere(const RayProbe& probe, const Ray& ray, float radius, LayerMask mask,
+                          const ColliderProxy& collider, Visit& visit) {
+        if (!Includes(mask, collider.layer)) return;
+        ForEachPiece(collider.placed, [&](const PlacedShape& piece, int index) {
+            if (!SphereReaches(probe, ray, radius, piece.bounds)) return;
+            auto hit = Platform::CastSphere(ray, radius, piece);
+            if (!hit) return;
+            hit->collider = &collider.owner;
+            hit->piece = index;
+            visit(*hit);
+        });
     }
 
     void WritePoses();
