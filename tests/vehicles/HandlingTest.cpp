@@ -2,6 +2,7 @@
 
 #include "DrivingTest.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/time/Clock.h"
 #include "vehicles/car/CarPhysics.h"
 
 namespace Corvid::Content {
@@ -151,6 +152,36 @@ TEST_F(Car, MeetsALampPostWithACorner) {
         EXPECT_LT(deepest, 0.3f) << side;
         EXPECT_LT(highest, 0.3f) << side;
         EXPECT_LT(steepest, 15.0f) << side;
+    }
+}
+
+// A short touch of the wheel at speed and then none: the car stops turning within a moment, and a long frame just
+// after the key is let go, as when the game has been paused, does not keep it turning.
+TEST_F(Car, StopsTurningSoonAfterTheWheelIsLetGo) {
+    for (const CarKind kind : {CarKind::Saloon, CarKind::Sports}) {
+        for (const float kmh : {60.0f, 90.0f, 120.0f}) {
+            for (const float hold : {0.3f, 0.5f}) {
+                for (const float firstFrame : {Engine::kFrameTime, Clock::kLongestFrame}) {
+                    SCOPED_TRACE(testing::Message() << HandlingOf(kind).name << ' ' << kmh << " km/h, held " << hold
+                                                    << " s, first frame " << firstFrame << " s");
+                    Take(kind);
+                    SpeedUpTo(kmh);
+                    Pedals(0.4f, 1);
+                    Seconds(hold);
+                    const float letGo = YawOf(vehicle->Forward());
+                    Pedals(0.4f);
+                    engine.Frame(firstFrame);
+                    const float start = Time::Now();
+                    EXPECT_TRUE(RunUntil([&] { return std::abs(YawRate()) * kRadToDeg < 3; }, 1));
+                    const float settled = Time::Now() - start;
+                    Seconds(2);
+                    const float onward = std::abs(YawOf(vehicle->Forward()) - letGo);
+                    EXPECT_LT(settled, 0.6f);
+                    EXPECT_LT(onward, 10.0f);
+                    EXPECT_LT(Slide(), 1.0f);
+                }
+            }
+        }
     }
 }
 
