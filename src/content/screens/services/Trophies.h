@@ -16,7 +16,7 @@ struct Trophy {
 /// Those that can be won, roughly in the order in which they will be.
 inline constexpr Trophy kAchievements[] = {
     {GPGSIds::achievement_mission_shooter, Symbol::kAim, "Steady Hand", "Pass the shooting range."},
-    {GPGSIds::achievement_best_driver, Symbol::kFlag, "As the Crow Flies", "Win the street race."},
+    {GPGSIds::achievement_best_driver, Symbol::kFlag, "Chequered Flag", "Win the street race."},
     {GPGSIds::achievement_taxi_driver, Symbol::kTaxi, "Keep the Change", "Deliver a taxi fare."},
     {GPGSIds::achievement_transporter, Symbol::kTruck, "This Side Up", "Deliver a load of cargo."},
     {GPGSIds::achievement_mission_auto_theft_1, Symbol::kCar, "Valet Service", "Steal a parked car to order."},
