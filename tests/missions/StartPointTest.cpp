@@ -1,7 +1,11 @@
 #include "MissionTest.h"
+#include "autopilot/vehicles/Chauffeur.h"
+#include "autopilot/vehicles/VehicleAt.h"
+#include "content/city/Places.h"
 #include "content/missions/Story.h"
 #include "content/vehicles/Vehicles.h"
 #include "core/progress/ProfileKeys.h"
+#include "missions/jobs/MissionController.h"
 #include "missions/start/DialogeSystem.h"
 #include "missions/start/Mission.h"
 #include "missions/start/MissionTimer.h"
@@ -67,6 +71,20 @@ TEST_F(StartPoints, TakeACarOnlyOnceItHasStopped) {
     car.SetVelocity(kZero);
     EXPECT_TRUE(pilot.Until(IsTalking, 0.3f));
     EXPECT_NE(Player().curState, CharState::car);
+}
+
+TEST_F(StartPoints, AFareUnderWayIsNotDroppedForAPoint) {
+    Chauffeur chauffeur{pilot};
+    ASSERT_TRUE(chauffeur.GetIn(VehicleAt(Content::City::Places::Get().taxi)));
+    ASSERT_TRUE(pilot.Tap("Start job"));
+    Object& taxi = *Chauffeur::Vehicle();
+    const Pose marker = PointOf(Type::ShootingRange).Self().WorldPose();
+    taxi.Place(marker.position + kUp * 0.5f, marker.rotation);
+    taxi.Need<Body>().SetVelocity(kZero);
+    pilot.Wait(1.0f);
+    EXPECT_FALSE(IsTalking());
+    EXPECT_TRUE(MissionController::inst->missionInProgress);
+    EXPECT_EQ(Player().curState, CharState::car);
 }
 
 TEST_F(StartPoints, AHelicopterStopsTheGameUntilItsPanelIsClosed) {

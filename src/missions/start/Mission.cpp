@@ -3,6 +3,7 @@
 #include "core/hub/GameManager.h"
 #include "core/progress/PlayerManager.h"
 #include "missions/director/RepeatMissionManager.h"
+#include "missions/jobs/MissionController.h"
 #include "missions/start/DialogeSystem.h"
 #include "missions/start/MissionDialogManager.h"
 #include "platform/physics/Body.h"
@@ -25,7 +26,9 @@ bool IsFlownByPlayer(const Object& vehicle) {
 
 bool Mission::IsOnOffer() const {
     const Ref<MissionDialogManager> panels = TheOnly<MissionDialogManager>();
-    return !cantTake && Time::Scale() != 0.0f && !RepeatMissionManager::inst->missionOn &&
+    // A fare or a crate under way would be dropped where it stands: the point waits until the job is done.
+    const bool working = MissionController::inst && MissionController::inst->missionInProgress;
+    return !cantTake && Time::Scale() != 0.0f && !RepeatMissionManager::inst->missionOn && !working &&
            !DialogeSystem::inst->IsOpen() && !(panels && panels->IsOpen()) && !PlayerManager::inst->IsEndingPlay();
 }
 
