@@ -103,7 +103,7 @@ TEST_F(AtWork, SellsAStolenCarAtTheGarage) {
     ASSERT_TRUE(chauffeur.GetIn(VehicleAt(places.taxi)));
     DriveInto(places.saleGarage.door.pose, places.saleGarage.inside.pose.position);
     pilot.Wait(3);
-    EXPECT_EQ(Progress().money, garage.money);
+    EXPECT_EQ(Progress().money, 1500);
     EXPECT_FALSE(Chauffeur::Vehicle());
     EXPECT_TRUE(garage.canvas->IsActive());
     EXPECT_TRUE(pilot.WalkTo(places.saleGarage.door.pose.ToOuter({0, 0, -14})));

@@ -17,7 +17,7 @@ namespace {
 
 using City::Places;
 
-constexpr int kStolenCarPrice = 2500;
+constexpr int kStolenCarPrice = 1500;
 constexpr int kPoliceCarPrice = 10000;
 constexpr CarKind kGarageCars[] = {CarKind::OffRoader, CarKind::Sports, CarKind::Pickup, CarKind::Sports};
 
