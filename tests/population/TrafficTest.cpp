@@ -1,5 +1,10 @@
+#include "autopilot/vehicles/HeldKeys.h"
+#include "content/city/plan/Shore.h"
+#include "core/hub/Layer.h"
 #include "core/hub/Tag.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "population/PopulationTest.h"
 #include "vehicles/entry/BikeComponents.h"
 #include "vehicles/entry/DriveVehicle.h"
@@ -154,6 +159,38 @@ TEST_F(TrafficTest, ABikeSinksOrBlowsUpWithoutCarSeats) {
     Frames(2);
     EXPECT_FALSE(empty.Self().IsActive());
     EXPECT_EQ(Hub().currentVehicles, 0);
+}
+
+// The beach beside the pier shelves gently, so a car driven off it at speed runs on under the water before it stops.
+TEST_F(TrafficTest, ACarDrivenIntoTheShallowsAtSpeedComesToRestOnTheSeaBed) {
+    using namespace Content::City;
+    StartOnEmptyStreet();
+    // Where a player drove down the sand west of the pier and into the sea.
+    constexpr Vec2 kBeach{25.5f, -500.0f};
+    const ShoreCut& beach =
+        std::ranges::min(ShoreCuts(), {}, [&](const ShoreCut& cut) { return Distance(Plan(cut.top), kBeach); });
+    ASSERT_GT(beach.sand, 0.99f);
+    const Vec3 start = beach.At(2.0f) + kUp;
+    Object& car = *Pools().TakeFromPool(PoolObjs::vehicles, start);
+    car.Place(start, Quat::Look(Lift(beach.seawards, 0.0f)));
+    car.Need<AIVehicle>().Init();
+    Player().Self().Need<DriveVehicle>().FastIn(DriveVehicle::Vehicle::Car, car);
+    Seconds(0.5f);
+
+    HeldKeys keys;
+    keys.Set("w", true);
+    car.Need<Body>().SetVelocity(car.Forward() * 17.0f);  // 60 km/h.
+    ASSERT_TRUE(RunUntil([&] { return !Player().Self().IsWithin(car); }, 10)) << "the sea never reached him";
+    keys.Set("w", false);
+    const float water = Hub().waterLevel;
+    Seconds(20);
+    ASSERT_TRUE(car.IsActive()) << "it was taken away";
+    const auto bed = Physics::Raycast(car.Position() + kUp * 10.0f, -kUp, 30.0f, MaskOf(Layer::kScenery));
+    ASSERT_TRUE(bed);
+    EXPECT_LT(car.Need<Body>().Velocity().Length(), 0.1f);
+    EXPECT_NEAR(car.Position().y, bed->point.y, 0.5f) << "it is not lying on the sea bed";
+    EXPECT_LT(car.Position().y, water) << "it is not under the water";
+    EXPECT_FALSE(Player().states.isDead);
 }
 
 }  // namespace

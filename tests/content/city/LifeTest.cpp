@@ -117,6 +117,26 @@ TEST_F(LivingIsland, AFastCarScattersStreetFurniture) {
     EXPECT_GT(Distance(thing->Child(0).Position(), thing->Position()), 1.0f);
 }
 
+// A car on the sand beside the pier runs along its railing, past a bench that stands on the deck just inside.
+TEST_F(LivingIsland, ACarOutsideARailingLeavesTheBenchBehindItWhole) {
+    constexpr Vec2 kPierBench{26.5f, -484.3f};
+    const Ref<Object> bench =
+        std::ranges::min(scenery.breakables, {}, [&](const auto& entry) {
+            return entry.first == Breakable::Bench ? Distance(Plan(entry.second->Position()), kPierBench) : kInfinity;
+        }).second;
+    ASSERT_LT(Distance(Plan(bench->Position()), kPierBench), 1.0f);
+    // It faces into the pier; the railing runs 0.8 m behind it.
+    const Vec3 out = -bench->Forward().Flat().Normalized(), along = Cross(kUp, out);
+    const float beside = 0.8f + 0.2f + 0.5f * HandlingOf(CarKind::Saloon).size.x;
+    car->Place(bench->Position() + out * beside - along * 8.0f + kUp * 0.3f, Quat::Look(along));
+    Frames(3);
+    car->Need<Body>().SetVelocity(along * 12.0f);
+    Seconds(2.0f);
+    ASSERT_GT(Dot(car->Position() - bench->Position(), along), 1.0f) << "the car never came past it";
+    EXPECT_GT(Dot(car->Position() - bench->Position(), out), 1.0f) << "the car got through the railing";
+    EXPECT_EQ(bench->Child(0).Get<Body>(), nullptr) << "the bench broke";
+}
+
 TEST_F(LivingIsland, NothingFliesPastTheBorder) {
     car->SetPosition({kWorldBorder - 5.0f, 120.0f, 0.0f});
     car->Need<Body>().SetVelocity(kRight * 60.0f);
