@@ -25,6 +25,16 @@ protected:
         ASSERT_TRUE(chauffeur.GetIn(*vehicle));
     }
 
+    /// Takes the helicopter from its pad over the roofs to the tank field, and sets it down there.
+    Vec3 FlyToTheTankField() {
+        Take(places.helicopter);
+        const Vec3 goal = places.tankField.area.pose.position;
+        EXPECT_TRUE(chauffeur.FlyThrough(places.helicopter.position.WithY(100)));
+        EXPECT_TRUE(chauffeur.FlyThrough(goal.WithY(100)));
+        EXPECT_TRUE(chauffeur.LandAt(goal));
+        return goal;
+    }
+
     void LeaveNear(Vec3 point) {
         ASSERT_TRUE(chauffeur.GetOut());
         pilot.Wait(1);
@@ -71,11 +81,8 @@ TEST_F(Vehicles, EachBikeOnTheStandRidesStraightOffIt) {
 }
 
 TEST_F(Vehicles, HeFliesTheHelicopterOverTheRoofsAndSetsItDownUnhurt) {
-    ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
-    const Vec3 goal = places.tankField.area.pose.position;
-    ASSERT_TRUE(chauffeur.FlyThrough(places.helicopter.position.WithY(100)));
-    ASSERT_TRUE(chauffeur.FlyThrough(goal.WithY(100)));
-    ASSERT_TRUE(chauffeur.LandAt(goal));
+    const Vec3 goal = FlyToTheTankField();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(vehicle->Need<HelicopterController>().mHealth, vehicle->Need<HelicopterController>().health);
     LeaveNear(goal);
 }
@@ -206,11 +213,8 @@ TEST_F(Vehicles, AFreeBikeLeftBehindStandsInItsPlaceAgainWhenHeComesBack) {
 
 // Nothing clears away a helicopter that he has set down somewhere. Once he is far from it, it is back on its pad.
 TEST_F(Vehicles, AHelicopterLeftFarOffIsBackOnItsPadWhenHeReturns) {
-    ASSERT_NO_FATAL_FAILURE(Take(places.helicopter));
-    const Vec3 goal = places.tankField.area.pose.position;
-    ASSERT_TRUE(chauffeur.FlyThrough(places.helicopter.position.WithY(100)));
-    ASSERT_TRUE(chauffeur.FlyThrough(goal.WithY(100)));
-    ASSERT_TRUE(chauffeur.LandAt(goal));
+    const Vec3 goal = FlyToTheTankField();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(chauffeur.GetOut());
     ASSERT_GT(Distance(goal, places.helicopter.position), 200.0f);
     ASSERT_TRUE(pilot.WalkTo(places.helicopter.ToOuter({0, 0, -12}), {.within = 8, .seconds = 300, .sprint = true}));
