@@ -37,7 +37,8 @@ Object& VehicleStand::Park() {
 }
 
 void VehicleStand::OnFrame() {
-    if ((nextLook -= Time::Delta()) > 0.0f) return;
+    nextLook -= Time::Delta();
+    if (nextLook > 0.0f) return;
     nextLook = kLookEvery;
     if (!GameManager::instance || !GameManager::instance->player) return;
     if (parked && IsLost(*parked)) parked->Destroy();
