@@ -33,8 +33,8 @@ constexpr float kLoudestSqueal = 0.5f;
 constexpr float kSteepestPitch = 32.0f;  ///< Degrees.
 constexpr float kFastestSpin = 2.4f;     ///< Radians a second.
 
-constexpr float kPaddleBelowSpeed = 3.0f;
-constexpr float kPaddleTurn = 60.0f;  ///< Degrees a second, at full lock.
+constexpr float kPaddleBelowSpeed = 3.0f;  ///< In the model's speed unit: about 4 km/h.
+constexpr float kPaddleTurn = 60.0f;       ///< Degrees a second, at full lock.
 
 constexpr float kGroundAngularDrag = 10.0f;
 constexpr float kAirAngularDrag = 1.0f;
